@@ -1,0 +1,83 @@
+#include "time/periods.hpp"
+
+#include <ql/errors.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace QuantLib {
+namespace {
+
+// These tables are indexed by the time unit.
+constexpr Real unitsPerYear[] = {365, 52, 12, 1};
+constexpr BigInteger fewestDays[] = {1, 7, 28, 365};
+constexpr BigInteger mostDays[] = {1, 7, 31, 366};
+constexpr BigInteger daysOrMonths[] = {1, 7, 1, 12};
+
+std::string folded(Integer length, char unit, Integer perLarger, char larger) {
+    if (length < perLarger)
+        return std::to_string(length) + unit;
+    const Integer rest = length % perLarger;
+    return std::to_string(length / perLarger) + larger +
+           (rest == 0 ? "" : std::to_string(rest) + unit);
+}
+
+std::pair<BigInteger, BigInteger> rangeOfDays(const Period& period) {
+    return std::minmax(
+        {period.length() * fewestDays[period.units()], period.length() * mostDays[period.units()]});
+}
+
+int sign(BigInteger n) {
+    return int(n > 0) - int(n < 0);
+}
+
+} // namespace
+
+TimeUnit checkedUnits(TimeUnit units) {
+    const int number = units;
+    QL_REQUIRE(number >= Days && number <= Years, "unknown time unit (" << number << ")");
+    return units;
+}
+
+std::string shortPeriod(const Period& period) {
+    switch (checkedUnits(period.units())) {
+    case Days:
+        return folded(period.length(), 'D', 7, 'W');
+    case Weeks:
+        return std::to_string(period.length()) + 'W';
+    case Months:
+        return folded(period.length(), 'M', 12, 'Y');
+    default:
+        return std::to_string(period.length()) + 'Y';
+    }
+}
+
+Time yearFraction(const Period& period) {
+    const Integer length = period.length();
+    if (period.units() == Days && length > 0 && length % 7 == 0)
+        return yearFraction(Period(length / 7, Weeks));
+    return length / unitsPerYear[checkedUnits(period.units())];
+}
+
+Period multiplied(const Period& period, Integer factor) {
+    const BigInteger length = BigInteger(period.length()) * factor;
+    QL_REQUIRE(length == Integer(length), "period length (" << length << ") out of range");
+    return {Integer(length), period.units()};
+}
+
+int compare(const Period& left, const Period& right) {
+    const TimeUnit leftUnits = checkedUnits(left.units()), rightUnits = checkedUnits(right.units());
+    const bool sameFamily = (leftUnits < Months) == (rightUnits < Months);
+    if (sameFamily || left.length() == 0 || right.length() == 0)
+        return sign(left.length() * daysOrMonths[leftUnits] -
+                    right.length() * daysOrMonths[rightUnits]);
+
+    const auto [leftLow, leftHigh] = rangeOfDays(left);
+    const auto [rightLow, rightHigh] = rangeOfDays(right);
+    QL_REQUIRE(leftHigh < rightLow || leftLow > rightHigh, "undecidable comparison between "
+                                                               << shortPeriod(left) << " and "
+                                                               << shortPeriod(right));
+    return sign(leftLow - rightLow);
+}
+
+} // namespace QuantLib
