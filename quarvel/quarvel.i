@@ -1,0 +1,19 @@
+// The Python interface. These files declare and forward; logic belongs in the engine.
+//
+// Types are declared under the names that Python users see in messages and docstrings, and each
+// file brings those names into the wrapper's global scope with using-declarations. The order of
+// the files is the order in which the constants are published.
+%module quarvel
+
+%include "support/frame.i"
+
+%include "dates.i"
+%include "sequences.i"
+%include "arrays.i"
+%include "observers.i"
+%include "settings.i"
+%include "calendars.i"
+%include "daycounters.i"
+%include "currencies.i"
+%include "interestrates.i"
+%include "names.i"

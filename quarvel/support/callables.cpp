@@ -1,0 +1,123 @@
+#include "support/callables.hpp"
+
+#include <utility>
+#include <vector>
+
+using QuantLib::Array;
+using QuantLib::Observable;
+using QuantLib::Real;
+using QuantLib::Size;
+
+namespace {
+
+constexpr const char* callFailed = "failed to call Python function";
+
+//! Fails with the message in place of the pending Python error.
+[[noreturn]] void fail(const char* message) {
+    PyErr_Clear();
+    QL_FAIL(message);
+}
+
+//! Takes over the new reference that a Python call returned; null means that the call raised.
+PyReference resultOf(PyObject* result, const char* message) {
+    if (result == nullptr)
+        fail(message);
+    return {result, Py_DecRef};
+}
+
+PyReference retained(PyObject* object) {
+    Py_INCREF(object);
+    return {object, Py_DecRef};
+}
+
+Real numberOf(PyObject* result, const char* message) {
+    const Real number = PyFloat_AsDouble(resultOf(result, message).get());
+    if (number == -1.0 && PyErr_Occurred() != nullptr)
+        fail(message);
+    return number;
+}
+
+} // namespace
+
+//! Stands in an observable's list of observers on behalf of a PyObserver.
+/*! The library walks that list while it notifies, so an entry cannot leave it from inside a
+    callback. There it is only muted, and is destroyed at a later, quiet moment. */
+class PyObserver::Subscription : public QuantLib::Observer {
+  public:
+    Subscription(PyObserver& owner, const boost::shared_ptr<Observable>& observable)
+    : owner_(&owner) {
+        registerWith(observable);
+    }
+
+    void update() override {
+        struct Running {
+            Running() { ++runningCallbacks; }
+            ~Running() { --runningCallbacks; }
+        } const running;
+        if (owner_ != nullptr)
+            owner_->update();
+    }
+
+    static void cancel(std::unique_ptr<Subscription> subscription) {
+        static std::vector<std::unique_ptr<Subscription>> muted;
+        subscription->owner_ = nullptr;
+        muted.push_back(std::move(subscription));
+        if (runningCallbacks == 0)
+            muted.clear();
+    }
+
+  private:
+    static inline int runningCallbacks = 0;
+    PyObserver* owner_;
+};
+
+PyObserver::PyObserver(PyObject* callback) : callback_(retained(callback)) {}
+
+PyObserver::~PyObserver() {
+    for (auto& entry : subscriptions_)
+        Subscription::cancel(std::move(entry.second));
+}
+
+void PyObserver::subscribe(const boost::shared_ptr<Observable>& observable) {
+    if (observable)
+        subscriptions_.emplace(observable.get(), std::make_unique<Subscription>(*this, observable));
+}
+
+void PyObserver::unsubscribe(const boost::shared_ptr<Observable>& observable) {
+    if (auto entry = subscriptions_.extract(observable.get()))
+        Subscription::cancel(std::move(entry.mapped()));
+}
+
+void PyObserver::update() {
+    // Held here, since the callback may delete this observer.
+    const PyReference callback = callback_;
+    resultOf(PyObject_CallNoArgs(callback.get()), "failed to notify Python observer");
+}
+
+UnaryFunction::UnaryFunction(PyObject* function) : function_(retained(function)) {}
+
+Real UnaryFunction::operator()(Real x) const {
+    return numberOf(PyObject_CallFunction(function_.get(), "d", x), callFailed);
+}
+
+Real UnaryFunction::derivative(Real x) const {
+    return numberOf(PyObject_CallMethod(function_.get(), "derivative", "d", x),
+                    "failed to call derivative() on Python object");
+}
+
+PyCostFunction::PyCostFunction(PyObject* function) : function_(retained(function)) {}
+
+Real PyCostFunction::value(const Array& x) const {
+    const PyReference arguments = resultOf(PyTuple_New(x.size()), callFailed);
+    for (Size i = 0; i < x.size(); ++i) {
+        PyObject* number = PyFloat_FromDouble(x[i]);
+        if (number == nullptr)
+            fail(callFailed);
+        PyTuple_SET_ITEM(arguments.get(), i, number);
+    }
+    return numberOf(PyObject_CallObject(function_.get(), arguments.get()), callFailed);
+}
+
+Array PyCostFunction::values(const Array&) const {
+    QL_FAIL("Not implemented");
+}

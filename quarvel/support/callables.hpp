@@ -1,0 +1,58 @@
+// The adaptors through which native code calls Python. A callable that raises, or that returns
+// no number where one is needed, fails with the library's error.
+#pragma once
+
+#include <Python.h>
+
+#include <ql/math/optimization/costfunction.hpp>
+#include <ql/patterns/observable.hpp>
+
+#include <map>
+#include <memory>
+
+//! Shares ownership of one reference to a Python object.
+using PyReference = std::shared_ptr<PyObject>;
+
+//! Runs a callback, without arguments, on every notification.
+/*! The callback may unregister or delete the observer that is calling it. */
+class PyObserver : public QuantLib::Observer {
+  public:
+    explicit PyObserver(PyObject* callback);
+    ~PyObserver() override;
+
+    void subscribe(const boost::shared_ptr<QuantLib::Observable>& observable);
+    void unsubscribe(const boost::shared_ptr<QuantLib::Observable>& observable);
+    void update() override;
+
+  private:
+    class Subscription;
+
+    PyReference callback_;
+    std::map<const QuantLib::Observable*, std::unique_ptr<Subscription>> subscriptions_;
+};
+
+//! A function of one variable, for the one-dimensional solvers.
+class UnaryFunction {
+  public:
+    explicit UnaryFunction(PyObject* function);
+
+    QuantLib::Real operator()(QuantLib::Real x) const;
+    //! Calls the object's method of this name.
+    QuantLib::Real derivative(QuantLib::Real x) const;
+
+  private:
+    PyReference function_;
+};
+
+//! A cost function that receives the parameters as separate floats.
+class PyCostFunction : public QuantLib::CostFunction {
+  public:
+    explicit PyCostFunction(PyObject* function);
+
+    QuantLib::Real value(const QuantLib::Array& x) const override;
+    //! Always fails: the callable gives one number, not residuals.
+    QuantLib::Array values(const QuantLib::Array& x) const override;
+
+  private:
+    PyReference function_;
+};

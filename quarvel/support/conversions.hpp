@@ -1,0 +1,23 @@
+// Python lists and tuples as the library's Array and Matrix.
+#pragma once
+
+#include <Python.h>
+
+#include <ql/math/matrix.hpp>
+
+bool isListOrTuple(PyObject* source);
+
+//! The quick test that chooses an overload: a list or tuple that is empty or starts with a number.
+bool looksLikeArray(PyObject* source);
+
+//! Fills the target from a list or tuple of floats and 64-bit ints; false for anything else.
+bool extractArray(PyObject* source, QuantLib::Array* target);
+
+enum class MatrixExtraction {
+    Done,
+    NoMatrix, //!< no list or tuple, or it holds an int beyond 64 bits; no Python error is set
+    Malformed //!< a Python error says what is wrong
+};
+
+//! Fills the target from a list or tuple of rows of equal length.
+MatrixExtraction extractMatrix(PyObject* source, QuantLib::Matrix* target);

@@ -1,0 +1,84 @@
+// The rules that hold for every function of the module.
+
+%feature("autodoc", "1");
+
+%{
+#include "support/errors.hpp"
+#include "utilities/text.hpp"
+#include "utilities/version.hpp"
+
+#include <ql/utilities/null.hpp>
+
+using QuantLib::BigInteger;
+using QuantLib::BigNatural;
+using QuantLib::Decimal;
+using QuantLib::DiscountFactor;
+using QuantLib::Integer;
+using QuantLib::Natural;
+using QuantLib::Rate;
+using QuantLib::Real;
+using QuantLib::Size;
+using QuantLib::Spread;
+using QuantLib::Time;
+using QuantLib::Volatility;
+using QuantLib::printed;
+
+const std::string quarvelVersion = QuantLib::quarvelVersion();
+%}
+
+%include <std_string.i>
+
+typedef int Integer;
+typedef long BigInteger;
+typedef unsigned int Natural;
+typedef unsigned long BigNatural;
+typedef std::size_t Size;
+typedef double Real;
+typedef Real Decimal;
+typedef Real DiscountFactor;
+typedef Real Rate;
+typedef Real Spread;
+typedef Real Time;
+typedef Real Volatility;
+
+// Any int chooses a Size overload, so that -1 is an OverflowError rather than "no such overload".
+%typecheck(SWIG_TYPECHECK_INTEGER) Size { $1 = PyLong_Check($input); }
+
+// None as the object of a method would be dereferenced.
+%typemap(check, noblock=1) SWIGTYPE* self {
+    if (!$1 && refuseNullObject("$symname", "$1_type")) SWIG_fail;
+}
+
+// A result never points into its owner, which Python may drop or resize first.
+%typemap(out, noblock=1) const SWIGTYPE& {
+    $result = SWIG_NewPointerObj(new $*1_ltype(*$1), $descriptor, SWIG_POINTER_OWN);
+}
+
+// Turns what the function NAME throws into a Python exception, and runs CHECK ahead of it. This
+// guards a function of the library that can be declared as it is; its arguments are arg1, arg2...
+%define %precondition(NAME, CHECK...)
+%exception NAME {
+    try {
+        CHECK;
+        $action
+    } catch (...) {
+        raiseCurrentException();
+        SWIG_fail;
+    }
+}
+%enddef
+
+// With no name and no check, it is the translation for every other function.
+%precondition(, );
+
+%include "holders.i"
+%include "sequenceclass.i"
+%include "conversions.i"
+
+%rename(__version__) quarvelVersion;
+const std::string quarvelVersion;
+
+%inline %{
+int nullInt() { return QuantLib::Null<int>(); }
+double nullDouble() { return QuantLib::Null<double>(); }
+%}

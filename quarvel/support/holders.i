@@ -1,0 +1,58 @@
+// Shared objects reach Python inside holders: the proxy owns one shared pointer, which may be empty.
+
+%{
+#include "support/holders.hpp"
+%}
+
+%include <boost_shared_ptr.i>
+
+// The Python class NAME for a shared pointer to NAME. Declare `class NAME` after it: the holder
+// forwards that class's methods.
+%define %holder(NAME)
+%ignore NAME;
+namespace boost {
+template <>
+class shared_ptr<NAME> {
+  public:
+    NAME* operator->();
+    %extend {
+        bool __nonzero__() { return bool(*$self); }
+        bool __bool__() { return bool(*$self); }
+    }
+};
+}
+%template(NAME) boost::shared_ptr<NAME>;
+%enddef
+
+// A holder of something that observers can register with.
+%define %observable_holder(NAME)
+%extend boost::shared_ptr<NAME> {
+    boost::shared_ptr<Observable> asObservable() { return *$self; }
+}
+%holder(NAME)
+%enddef
+
+// Opens the Python class NAME: the holder BASE, known to hold a more specific object. In C++
+// POINTER is BASE itself, and methods reach the object through held<T>($self).
+//
+//     %holder_subclass(SimpleQuote, SimpleQuotePtr, boost::shared_ptr<Quote>) {
+//       public:
+//         %extend {
+//             SimpleQuotePtr(Real value) { return new SimpleQuotePtr(new SimpleQuote(value)); }
+//             void setValue(Real value) { held<SimpleQuote>($self)->setValue(value); }
+//         }
+//     };
+%define %holder_subclass(NAME, POINTER, BASE)
+%{
+using POINTER = BASE;
+%}
+%rename(NAME) POINTER;
+class POINTER : public BASE
+%enddef
+
+// A class derived from the value type BASE that adds only a constructor without arguments.
+%define %plain_subclass(NAME, BASE)
+namespace QuantLib {
+class NAME : public BASE {};
+}
+%enddef

@@ -1,0 +1,22 @@
+"""What the tests of several areas share."""
+
+import datetime
+import re
+
+import pytest
+import quarvel as qv
+
+EMPTY_POINTER = "Boost assertion failed: px != 0"
+
+
+def fails_with(message, kind=RuntimeError):
+    """Expects an exception with exactly this message."""
+    return pytest.raises(kind, match=rf"\A{re.escape(message)}\Z")
+
+
+def to_date(day):
+    return qv.Date(day.year, day.month, day.day)
+
+
+def from_date(date):
+    return datetime.date(date.year(), date.month(), date.dayOfMonth())
