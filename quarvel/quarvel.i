@@ -17,3 +17,5 @@
 %include "currencies.i"
 %include "interestrates.i"
 %include "names.i"
+%include "timegrids.i"
+%include "parameters.i"
