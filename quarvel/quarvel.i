@@ -19,3 +19,6 @@
 %include "names.i"
 %include "timegrids.i"
 %include "parameters.i"
+%include "instruments.i"
+%include "schedules.i"
+%include "cashflows.i"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruments/instrumentstate.hpp"
+
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -8,6 +10,13 @@
 //! The holder's object as a T; empty, and so failing when used, if it holds no T.
 template <class T, class Base>
 boost::shared_ptr<T> held(const boost::shared_ptr<Base>* holder) {
+    return boost::dynamic_pointer_cast<T>(*holder);
+}
+
+//! As above. Every method of every instrument comes through here, and so heeds its expiry.
+template <class T>
+boost::shared_ptr<T> held(const boost::shared_ptr<QuantLib::Instrument>* holder) {
+    QuantLib::applyExpiry(**holder);
     return boost::dynamic_pointer_cast<T>(*holder);
 }
 

@@ -50,6 +50,11 @@ using POINTER = BASE;
 class POINTER : public BASE
 %enddef
 
+// Inside %extend: the method NAME without arguments, answered by the held object as a KIND.
+%define %held_reader(KIND, RESULT, NAME, QUALIFIER...)
+RESULT NAME() QUALIFIER { return held<KIND>($self)->NAME(); }
+%enddef
+
 // A class derived from the value type BASE that adds only a constructor without arguments.
 %define %plain_subclass(NAME, BASE)
 namespace QuantLib {

@@ -1,0 +1,39 @@
+#include "instruments/instrumentstate.hpp"
+
+namespace QuantLib {
+namespace {
+
+//! Names the protected members, so that pointers to them can be taken.
+struct Access : Instrument {
+    using Instrument::calculated_;
+    using Instrument::engine_;
+    using Instrument::errorEstimate_;
+    using Instrument::NPV_;
+    using Instrument::setupExpired;
+    using Instrument::valuationDate_;
+};
+
+bool holdsExpiredResults(const Instrument& instrument) {
+    return instrument.*&Access::NPV_ == 0.0 && instrument.*&Access::errorEstimate_ == 0.0 &&
+           instrument.*&Access::valuationDate_ == Date();
+}
+
+} // namespace
+
+void applyExpiry(const Instrument& instrument) {
+    if (instrument.isExpired())
+        (instrument.*&Access::setupExpired)();
+    else if (holdsExpiredResults(instrument))
+        set_calculated(instrument, false);
+}
+
+void set_calculated(const Instrument& instrument, bool calculated) {
+    // The flag is mutable, which a pointer to member does not know.
+    const_cast<Instrument&>(instrument).*& Access::calculated_ = calculated;
+}
+
+const ext::shared_ptr<PricingEngine>& engineOf(const Instrument& instrument) {
+    return instrument.*&Access::engine_;
+}
+
+} // namespace QuantLib

@@ -1,0 +1,26 @@
+// What we add to the library's Instrument and PricingEngine.
+#pragma once
+
+#include <ql/instrument.hpp>
+
+namespace QuantLib {
+
+//! Brings the cached results in line with the evaluation date, as far as expiry goes.
+/*! The library tests expiry only while its cache is stale, and the evaluation date moves without
+    notice. Call this ahead of reading an instrument's results: an expired one is then worth 0
+    whenever it was last valued, and one that is live again is valued afresh.
+*/
+void applyExpiry(const Instrument& instrument);
+
+//! Declares the results up to date, or stale, and notifies nobody.
+void set_calculated(const Instrument& instrument, bool calculated);
+
+//! The instrument's engine; empty if it has none.
+const ext::shared_ptr<PricingEngine>& engineOf(const Instrument& instrument);
+
+//! The engine's kind code, which is the same for all of them.
+inline Integer type(const PricingEngine&) {
+    return 999;
+}
+
+} // namespace QuantLib

@@ -1,0 +1,42 @@
+%{
+#include "time/schedules.hpp"
+
+using QuantLib::DateGeneration;
+using QuantLib::Schedule;
+%}
+
+// From Twentieth on, the published numbers are not the library's.
+%typemap(check) DateGeneration::Rule { $1 = QuantLib::publishedRule($1); }
+
+struct DateGeneration {
+    enum Rule { Backward, Forward, Zero, ThirdWednesday };
+    %extend {
+        static const int Twentieth = 4;
+        static const int TwentiethIMM = 5;
+        static const int OldCDS = 6;
+        static const int CDS = 7;
+    }
+};
+
+class Schedule {
+  public:
+    Schedule(const std::vector<Date>&, const Calendar& calendar,
+             BusinessDayConvention rollingConvention);
+
+    bool isRegular(Size i) const;
+
+    %extend {
+        Schedule(const Date& effectiveDate, const Date& terminationDate, const Period& tenor,
+                 const Calendar& calendar, BusinessDayConvention convention,
+                 BusinessDayConvention terminationDateConvention, DateGeneration::Rule rule,
+                 bool endOfMonth, const Date& firstDate = Date(),
+                 const Date& nextToLastDate = Date()) {
+            return new Schedule(ruleSchedule(effectiveDate, terminationDate, tenor, calendar,
+                                             convention, terminationDateConvention, rule,
+                                             endOfMonth, firstDate, nextToLastDate));
+        }
+
+        Size __len__() const { return $self->size(); }
+        Date __getitem__(Integer i) { return dateAt(*$self, i); }
+    }
+};

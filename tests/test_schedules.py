@@ -1,0 +1,44 @@
+import pytest
+import quarvel as qv
+from support import fails_with
+
+
+def by_rule(rule, tenor=qv.Period("3M"), start=qv.Date(2021, 1, 15), end=qv.Date(2021, 9, 10)):
+    return qv.Schedule(
+        start, end, tenor, qv.NullCalendar(), qv.Unadjusted, qv.Unadjusted, rule, False)
+
+
+@pytest.mark.parametrize(
+    "name, number, days",
+    [
+        ("Backward", 0, "01-15 03-10 06-10 09-10"),
+        ("Forward", 1, "01-15 04-15 07-15 09-10"),
+        ("Zero", 2, "01-15 09-10"),
+        ("ThirdWednesday", 3, "01-15 04-21 07-21 09-10"),
+        ("Twentieth", 4, "01-15 01-20 04-20 07-20 09-20"),
+        ("TwentiethIMM", 5, "01-15 03-20 06-20 09-20"),
+        ("OldCDS", 6, "01-15 03-20 06-20 09-20"),
+        ("CDS", 7, "12-20 03-20 06-20 09-20"),
+    ],
+)
+def test_the_published_rules_give_the_rules_they_name(name, number, days):
+    assert getattr(qv.DateGeneration, name) == number
+    assert [str(date)[5:] for date in by_rule(number)] == days.split()
+
+
+def test_dates_are_indexed_from_both_ends():
+    dates = [qv.Date(2021, month, 1) for month in (1, 2, 6)]
+    schedule = qv.Schedule(dates, qv.NullCalendar(), qv.Following)
+    assert [schedule[i] for i in range(-3, 3)] == 2 * dates
+    for i in (3, -4, -(2**31)):
+        with fails_with("schedule index out of range", IndexError):
+            schedule[i]
+    assert [by_rule(qv.DateGeneration.Backward).isRegular(i) for i in (1, 2)] == [False, True]
+
+
+@pytest.mark.parametrize("rule", [0, 1, 7])
+@pytest.mark.parametrize(
+    "tenor", [qv.Period(2**31 - 1, qv.Days), qv.Period(2**16, qv.Years), qv.Period(1, 6)])
+def test_absurd_tenors_are_refused(rule, tenor):
+    with pytest.raises(RuntimeError):
+        by_rule(rule, tenor)
