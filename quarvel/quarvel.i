@@ -22,3 +22,4 @@
 %include "instruments.i"
 %include "schedules.i"
 %include "cashflows.i"
+%include "randomnumbers.i"
