@@ -19,6 +19,7 @@
 %include "names.i"
 %include "timegrids.i"
 %include "parameters.i"
+%include "results.i"
 %include "instruments.i"
 %include "schedules.i"
 %include "cashflows.i"
