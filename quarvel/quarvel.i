@@ -24,3 +24,5 @@
 %include "schedules.i"
 %include "cashflows.i"
 %include "randomnumbers.i"
+%include "solvers.i"
+%include "optimization.i"

@@ -37,6 +37,17 @@ Real numberOf(PyObject* result, const char* message) {
     return number;
 }
 
+PyReference tupleOf(const Array& x) {
+    PyReference tuple = resultOf(PyTuple_New(x.size()), callFailed);
+    for (Size i = 0; i < x.size(); ++i) {
+        PyObject* number = PyFloat_FromDouble(x[i]);
+        if (number == nullptr)
+            fail(callFailed);
+        PyTuple_SET_ITEM(tuple.get(), i, number);
+    }
+    return tuple;
+}
+
 } // namespace
 
 //! Stands in an observable's list of observers on behalf of a PyObserver.
@@ -108,14 +119,17 @@ Real UnaryFunction::derivative(Real x) const {
 PyCostFunction::PyCostFunction(PyObject* function) : function_(retained(function)) {}
 
 Real PyCostFunction::value(const Array& x) const {
-    const PyReference arguments = resultOf(PyTuple_New(x.size()), callFailed);
-    for (Size i = 0; i < x.size(); ++i) {
-        PyObject* number = PyFloat_FromDouble(x[i]);
-        if (number == nullptr)
-            fail(callFailed);
-        PyTuple_SET_ITEM(arguments.get(), i, number);
+    requireNoFailure();
+    try {
+        return numberOf(PyObject_CallObject(function_.get(), tupleOf(x).get()), callFailed);
+    } catch (...) {
+        failed_ = true;
+        throw;
     }
-    return numberOf(PyObject_CallObject(function_.get(), arguments.get()), callFailed);
+}
+
+void PyCostFunction::requireNoFailure() const {
+    QL_REQUIRE(!failed_, callFailed);
 }
 
 Array PyCostFunction::values(const Array&) const {

@@ -45,6 +45,7 @@ class UnaryFunction {
 };
 
 //! A cost function that receives the parameters as separate floats.
+/*! Once a call has failed, every later one fails without reaching Python. */
 class PyCostFunction : public QuantLib::CostFunction {
   public:
     explicit PyCostFunction(PyObject* function);
@@ -53,6 +54,10 @@ class PyCostFunction : public QuantLib::CostFunction {
     //! Always fails: the callable gives one number, not residuals.
     QuantLib::Array values(const QuantLib::Array& x) const override;
 
+    //! Repeats a failure, which annealing and differential evolution take for a point to skip.
+    void requireNoFailure() const;
+
   private:
     PyReference function_;
+    mutable bool failed_ = false;
 };
