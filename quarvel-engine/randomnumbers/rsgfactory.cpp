@@ -113,7 +113,7 @@ Generator _pseudo_rsg(const Request& request, const std::string& subType) {
 Generator _sobol_rsg(const Request& request, const std::string& subType) {
     SobolRsg::DirectionIntegers integers = SobolDirectionIntegersParser::parse(subType);
     checkTransform(request, true);
-    // Callers' stored runs rely on uniform points ignoring the sub-type.
+    // Uniform points ignore the sub-type.
     if (request.transform == Transform::Uniform)
         integers = SobolRsg::Jaeckel;
     return inverted(request, "Sobol",

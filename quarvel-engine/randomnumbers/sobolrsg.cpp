@@ -1,26 +1,14 @@
 #include "randomnumbers/sobolrsg.hpp"
 
 #include "randomnumbers/seedgenerator.hpp"
-#include "utilities/nametable.hpp"
+#include "utilities/sobolnames.hpp"
 
 #include <ql/math/randomnumbers/primitivepolynomials.hpp>
 
 namespace QuantLib {
 
 SobolRsg::DirectionIntegers SobolDirectionIntegersParser::parse(const std::string& name) {
-    static const NameTable<SobolRsg::DirectionIntegers> sets{
-        {"Unit", SobolRsg::Unit},
-        {"Jaeckel", SobolRsg::Jaeckel},
-        {"SobolLevitan", SobolRsg::SobolLevitan},
-        {"SobolLevitanLemieux", SobolRsg::SobolLevitanLemieux},
-        {"JoeKuoD5", SobolRsg::JoeKuoD5},
-        {"JoeKuoD6", SobolRsg::JoeKuoD6},
-        {"JoeKuoD7", SobolRsg::JoeKuoD7},
-        {"Kuo", SobolRsg::Kuo},
-        {"Kuo2", SobolRsg::Kuo2},
-        {"Kuo3", SobolRsg::Kuo3},
-    };
-    return sets.parse(name, "unknown sobol directionInteger type : " + name);
+    return sobolDirectionIntegers.parse(name, "unknown sobol directionInteger type : " + name);
 }
 
 SobolRsg skippedSobolRsg(Size dimension, unsigned long seed, Size skip,

@@ -1,6 +1,7 @@
 #include "utilities/convert.hpp"
 
 #include "utilities/nametable.hpp"
+#include "utilities/sobolnames.hpp"
 
 #include <boost/algorithm/string/join.hpp>
 
@@ -25,19 +26,7 @@ bool usingToBoolean(const std::string& text) {
 }
 
 SobolRsg::DirectionIntegers stringToSobolDI(const std::string& text) {
-    static const NameTable<SobolRsg::DirectionIntegers> names{
-        {"Unit", SobolRsg::Unit},
-        {"Jaeckel", SobolRsg::Jaeckel},
-        {"SobolLevitan", SobolRsg::SobolLevitan},
-        {"SobolLevitanLemieux", SobolRsg::SobolLevitanLemieux},
-        {"JoeKuoD5", SobolRsg::JoeKuoD5},
-        {"JoeKuoD6", SobolRsg::JoeKuoD6},
-        {"JoeKuoD7", SobolRsg::JoeKuoD7},
-        {"Kuo", SobolRsg::Kuo},
-        {"Kuo2", SobolRsg::Kuo2},
-        {"Kuo3", SobolRsg::Kuo3},
-    };
-    return names.find(text).value_or(SobolRsg::Jaeckel);
+    return QuantLib::sobolDirectionIntegers.find(text).value_or(SobolRsg::Jaeckel);
 }
 
 std::string string_join(const std::vector<std::string>& texts, const std::string& separator) {
