@@ -1,9 +1,18 @@
-// The holders of instruments and pricing engines. Read an instrument's results only through
+// Instruments, pricing engines and portfolios. Read an instrument's results only through
 // held<T>($self), which applies the expiry rule.
 
 %{
+#include "instruments/portfolio.hpp"
+#include "instruments/results.hpp"
+
 using QuantLib::Instrument;
 using QuantLib::PricingEngine;
+using VizuzOzuViz::CalculationManyHelper;
+
+const boost::shared_ptr<Instrument>& required(const boost::shared_ptr<Instrument>* holder) {
+    QL_REQUIRE(*holder, "instrument type is required");
+    return *holder;
+}
 %}
 
 %holder(PricingEngine)
@@ -12,6 +21,34 @@ class PricingEngine {};
 %extend boost::shared_ptr<Instrument> {
     %held_reader(Instrument, Real, NPV, const)
     %held_reader(Instrument, Real, errorEstimate, const)
+
+    std::vector<double> results(std::string resultType) {
+        return VizuzOzuViz::ResultsHelper::results(required($self), resultType);
+    }
+    std::vector<double> calculateMany(std::string parameterName, std::string operand,
+                                      const std::vector<double>& values,
+                                      std::string resultName) const {
+        const auto& instrument = required($self);
+        return CalculationManyHelper::calculate_many_arr(
+            instrument, {{parameterName}, {operand}, {values}, resultName, 1});
+    }
+    std::vector<double> calculateMany(std::vector<std::string> parameterNames,
+                                      std::vector<std::string> operands,
+                                      const std::vector<std::vector<double> >& values,
+                                      std::string resultName) const {
+        const auto& instrument = required($self);
+        return CalculationManyHelper::calculate_many_arr(
+            instrument, {parameterNames, operands, values, resultName, 1});
+    }
+    std::vector<std::vector<double> >
+    calculateMany2D(std::string parameterName1, std::string operand1, std::vector<double> values1,
+                    std::string parameterName2, std::string operand2, std::vector<double> values2,
+                    std::string resultName) const {
+        const auto& instrument = required($self);
+        return CalculationManyHelper::calculate_many_arr2d(
+            instrument, {{parameterName1, parameterName2}, {operand1, operand2},
+                         {values1, values2}, resultName, 2});
+    }
 }
 %observable_holder(Instrument)
 class Instrument {
@@ -24,3 +61,14 @@ class Instrument {
 };
 
 %sequence_class(InstrumentVector, boost::shared_ptr<Instrument>)
+
+%holder_subclass(Portfolio, PortfolioInstrumentPtr, boost::shared_ptr<Instrument>) {
+  public:
+    %extend {
+        PortfolioInstrumentPtr(std::vector<double> multiples,
+                               std::vector<boost::shared_ptr<Instrument> > instruments) {
+            return new PortfolioInstrumentPtr(
+                new QuantLib::PortfolioInstrument(multiples, instruments));
+        }
+    }
+};

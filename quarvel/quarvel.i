@@ -26,3 +26,4 @@
 %include "randomnumbers.i"
 %include "solvers.i"
 %include "optimization.i"
+%include "options.i"

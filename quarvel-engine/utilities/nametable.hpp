@@ -39,10 +39,15 @@ class NameTable {
 
     //! As above, offering every name of the table.
     T parse(const std::string& text, const std::string& complaint) const {
-        std::string available;
+        return parse(text, complaint, names());
+    }
+
+    //! Every name in lower case, separated by commas.
+    std::string names() const {
+        std::string list;
         for (const Entry& entry : entries_)
-            available += (available.empty() ? "" : ", ") + lowerCased(entry.first);
-        return parse(text, complaint, available);
+            list += (list.empty() ? "" : ", ") + lowerCased(entry.first);
+        return list;
     }
 
     std::optional<std::string> nameOf(const T& sought) const {
