@@ -111,6 +111,20 @@ Date advance(const Calendar& calendar, const Date& date, const Period& period,
     return checked(calendar.advance(date, period, convention, endOfMonth));
 }
 
+std::vector<Date> advanceAll(const Calendar& calendar, const Date& date,
+                             const std::vector<Period>& periods, BusinessDayConvention convention) {
+    std::vector<Date> dates;
+    for (const Period& period : periods)
+        dates.push_back(advance(calendar, date, period, convention));
+    return dates;
+}
+
+Natural checkedSettlementDays(BigInteger days) {
+    QL_REQUIRE(days >= 0 && days <= lastSerial - firstSerial,
+               "settlement days (" << days << ") out of range");
+    return Natural(days);
+}
+
 std::vector<Date> holidayList(const Calendar& calendar, const Date& from, const Date& to,
                               bool includeWeekEnds) {
     QL_REQUIRE(from < to,

@@ -31,6 +31,13 @@ bool isLeapYear(Year year);
 Date advance(const Calendar& calendar, const Date& date, const Period& period,
              BusinessDayConvention convention = Following, bool endOfMonth = false);
 
+//! The date advanced by each of the periods.
+std::vector<Date> advanceAll(const Calendar& calendar, const Date& date,
+                             const std::vector<Period>& periods, BusinessDayConvention convention);
+
+//! Fails for a lag that is negative or fits between no two dates; the library would walk it.
+Natural checkedSettlementDays(BigInteger days);
+
 //! Calendar::holidayList, for a range of at least two days.
 std::vector<Date> holidayList(const Calendar& calendar, const Date& from, const Date& to,
                               bool includeWeekEnds);

@@ -66,6 +66,13 @@ Period PeriodParserExt::parse(const std::string& text) {
     return sum;
 }
 
+std::vector<Period> PeriodParserExt::parseAll(const std::vector<std::string>& texts) {
+    std::vector<Period> periods;
+    for (const std::string& text : texts)
+        periods.push_back(parse(text));
+    return periods;
+}
+
 std::pair<Period, Period> PeriodParserExt::parsePair(const std::string& text) {
     std::vector<std::string> pieces;
     boost::split(pieces, text, boost::is_any_of("_"));

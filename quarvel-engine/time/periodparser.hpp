@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace QuantLib {
 
@@ -12,6 +13,7 @@ class PeriodParserExt {
   public:
     //! Reads "3M", "1Y6M" or "1Y_6M"; the pieces are added.
     static Period parse(const std::string& text);
+    static std::vector<Period> parseAll(const std::vector<std::string>& texts);
     //! Reads the first two periods of a text such as "1Y_6M".
     static std::pair<Period, Period> parsePair(const std::string& text);
 

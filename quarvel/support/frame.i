@@ -41,6 +41,11 @@ typedef Real Spread;
 typedef Real Time;
 typedef Real Volatility;
 
+// Some parameters are declared, and so appear in messages, under their qualified names.
+namespace QuantLib {
+typedef double Real;
+}
+
 // Any int chooses a Size overload, so that -1 is an OverflowError rather than "no such overload".
 %typecheck(SWIG_TYPECHECK_INTEGER) Size { $1 = PyLong_Check($input); }
 

@@ -2,6 +2,11 @@
 
 %{
 #include "support/holders.hpp"
+
+#include <ql/handle.hpp>
+
+using QuantLib::Handle;
+using QuantLib::RelinkableHandle;
 %}
 
 %include <boost_shared_ptr.i>
@@ -60,4 +65,41 @@ RESULT NAME() QUALIFIER { return held<KIND>($self)->NAME(); }
 namespace QuantLib {
 class NAME : public BASE {};
 }
+%enddef
+
+template <class T>
+class Handle {
+  public:
+    Handle(const boost::shared_ptr<T>& = boost::shared_ptr<T>());
+    boost::shared_ptr<T> operator->();
+    %extend {
+        bool __nonzero__() { return !$self->empty(); }
+        // The link, which also tells of every relinking.
+        boost::shared_ptr<Observable> asObservable() { return *$self; }
+    }
+};
+
+template <class T>
+class RelinkableHandle : public Handle<T> {
+  public:
+    RelinkableHandle(const boost::shared_ptr<T>& = boost::shared_ptr<T>());
+    void linkTo(const boost::shared_ptr<T>&);
+};
+
+// The Python class NAMEHandle, which forwards the methods of the class NAME declared before it.
+%define %handle(NAME)
+%template(NAME##Handle) Handle<NAME>;
+%enddef
+
+// The same, with __bool__ among the low-level functions too.
+%define %testable_handle(NAME)
+%extend Handle<NAME> {
+    bool __bool__() { return !$self->empty(); }
+}
+%handle(NAME)
+%enddef
+
+// The Python class RelinkableNAMEHandle, after NAMEHandle.
+%define %relinkable_handle(NAME)
+%template(Relinkable##NAME##Handle) RelinkableHandle<NAME>;
 %enddef

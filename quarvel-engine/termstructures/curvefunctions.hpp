@@ -1,0 +1,43 @@
+// A yield curve's queries, with a discount factor of 1 before the reference date, where the
+// library's members fail. Our code calls these in their place.
+#pragma once
+
+#include <ql/termstructures/yieldtermstructure.hpp>
+
+namespace QuantLib {
+
+inline DiscountFactor discount(const YieldTermStructure& curve, Time t, bool extrapolate = false) {
+    return t < 0.0 ? 1.0 : curve.discount(t, extrapolate);
+}
+
+inline DiscountFactor discount(const YieldTermStructure& curve, const Date& date,
+                               bool extrapolate = false) {
+    return discount(curve, curve.timeFromReference(date), extrapolate);
+}
+
+//! The curve's own formula at t >= 0, with neither range check nor jumps.
+DiscountFactor discountWithoutJumps(const YieldTermStructure& curve, Time t);
+
+InterestRate zeroRate(const YieldTermStructure& curve, Time t, Compounding compounding,
+                      Frequency frequency = Annual, bool extrapolate = false);
+
+InterestRate zeroRate(const YieldTermStructure& curve, const Date& date,
+                      const DayCounter& dayCounter, Compounding compounding,
+                      Frequency frequency = Annual, bool extrapolate = false);
+
+//! Under the curve's own day counter.
+InterestRate zeroRate(const YieldTermStructure& curve, const Date& date, Compounding compounding,
+                      Frequency frequency = Annual, bool extrapolate = false);
+
+//! Between equal times or dates, the rate over 0.0001 years around them.
+InterestRate forwardRate(const YieldTermStructure& curve, Time t1, Time t2, Compounding compounding,
+                         Frequency frequency = Annual, bool extrapolate = false);
+
+InterestRate forwardRate(const YieldTermStructure& curve, const Date& d1, const Date& d2,
+                         const DayCounter& dayCounter, Compounding compounding,
+                         Frequency frequency = Annual, bool extrapolate = false);
+
+//! Continuously compounded, and extrapolated where need be.
+Rate instantaneousForward(const YieldTermStructure& curve, Time t);
+
+} // namespace QuantLib
