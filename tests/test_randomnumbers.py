@@ -44,6 +44,13 @@ def test_uniform_sobol_ignores_its_direction_integers():
     assert np.array_equal(unit, jaeckel)
 
 
+def test_sobol_ends_after_its_last_point():
+    generator = rsg("sobol", "unit", dimension=1, skip=2**32 - 2)
+    assert generator.nextSequence() == (2.0**-32,)
+    with fails_with("period exceeded"):
+        generator.nextSequence()
+
+
 def test_box_muller_takes_fresh_accepted_pairs_for_every_vector():
     pairs = 2 * draws(rsg(dimension=2), 100) - 1
     r = (pairs**2).sum(axis=1, keepdims=True)

@@ -117,7 +117,7 @@ Generator _sobol_rsg(const Request& request, const std::string& subType) {
     if (request.transform == Transform::Uniform)
         integers = SobolRsg::Jaeckel;
     return inverted(request, "Sobol",
-                    skippedSobolRsg(request.dimension, request.seed, request.skip, integers));
+                    SobolRsgExt(request.dimension, request.seed, request.skip, integers));
 }
 
 Generator _halton_rsg(const Request& request) {
