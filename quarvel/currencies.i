@@ -2,8 +2,10 @@
 #include <ql/currencies/america.hpp>
 #include <ql/currencies/asia.hpp>
 #include <ql/currencies/europe.hpp>
+#include <ql/money.hpp>
 
 using QuantLib::Currency;
+using QuantLib::Money;
 %}
 
 class Currency {
@@ -21,6 +23,8 @@ class Currency {
         std::string __str__() { return $self->name(); }
         bool __eq__(const Currency& other) { return $self->name() == other.name(); }
         bool __ne__(const Currency& other) { return $self->name() != other.name(); }
+        Money __mul__(Decimal x) { return *$self * x; }
+        Money __rmul__(Decimal x) { return x * *$self; }
         // True for the empty currency, unlike a holder: callers rely on it.
         bool __nonzero__() { return $self->empty(); }
     }

@@ -33,3 +33,5 @@
 %include "solvers.i"
 %include "optimization.i"
 %include "options.i"
+%include "money.i"
+%include "swaps.i"
