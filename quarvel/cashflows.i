@@ -2,6 +2,7 @@
 
 %{
 #include "instruments/cashflowext.hpp"
+#include "termstructures/curvefunctions.hpp"
 
 #include <ql/cashflows/capflooredcoupon.hpp>
 #include <ql/cashflows/couponpricer.hpp>
@@ -89,6 +90,11 @@ void setCouponPricer(const Leg&, const boost::shared_ptr<FloatingRateCouponPrice
         Rate indexFixing() { return indexFixing(*held<FloatingRateCoupon>($self)); }
         %held_reader(FloatingRateCoupon, Rate, adjustedFixing)
         %held_reader(FloatingRateCoupon, Rate, convexityAdjustment)
+        %held_reader(FloatingRateCoupon, InterestRateIndexPtr, index, const)
+        Real price(const Handle<YieldTermStructure>& discountCurve) {
+            const auto coupon = held<FloatingRateCoupon>($self);
+            return coupon->amount() * discount(**discountCurve, coupon->date());
+        }
         void setPricer(const boost::shared_ptr<FloatingRateCouponPricer>& p) {
             held<FloatingRateCoupon>($self)->setPricer(p);
         }
@@ -112,6 +118,22 @@ void setCouponPricer(const Leg&, const boost::shared_ptr<FloatingRateCouponPrice
         %held_reader(CappedFlooredCoupon, bool, isFloored)
         void setPricer(const boost::shared_ptr<FloatingRateCouponPricer>& p) {
             held<CappedFlooredCoupon>($self)->setPricer(p);
+        }
+    }
+};
+
+%feature("kwargs") IborCouponPtr::IborCouponPtr;
+%holder_subclass(IborCoupon, IborCouponPtr, FloatingRateCouponPtr) {
+  public:
+    %extend {
+        IborCouponPtr(const Date& paymentDate, Real nominal, const Date& startDate,
+                      const Date& endDate, Integer fixingDays, InterestRateIndexPtr& index,
+                      Real gearing = 1.0, Spread spread = 0.0, const Date& refPeriodStart = Date(),
+                      const Date& refPeriodEnd = Date(),
+                      const DayCounter& dayCounter = DayCounter()) {
+            return new IborCouponPtr(new QuantLib::IborCoupon(
+                paymentDate, nominal, startDate, endDate, fixingDays, held<IborIndex>(&index),
+                gearing, spread, refPeriodStart, refPeriodEnd, dayCounter));
         }
     }
 };

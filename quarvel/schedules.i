@@ -1,7 +1,9 @@
 %{
+#include "time/scheduleext.hpp"
 #include "time/schedules.hpp"
 
 using QuantLib::DateGeneration;
+using QuantLib::NullCalendar;
 using QuantLib::Schedule;
 %}
 
@@ -34,6 +36,14 @@ class Schedule {
             return new Schedule(ruleSchedule(effectiveDate, terminationDate, tenor, calendar,
                                              convention, terminationDateConvention, rule,
                                              endOfMonth, firstDate, nextToLastDate));
+        }
+        Schedule(Date effectiveDate, const Period& endTenor, const Period& intervalTenor,
+                 const Calendar& calendar = NullCalendar(),
+                 BusinessDayConvention convention = BusinessDayConvention::ModifiedFollowing,
+                 DateGeneration::Rule rule = DateGeneration::Forward) {
+            // Copied, because a Schedule has no virtual destructor.
+            return new Schedule(QuantLib::ScheduleExt(effectiveDate, endTenor, intervalTenor,
+                                                      calendar, convention, rule));
         }
 
         Size __len__() const { return $self->size(); }

@@ -42,3 +42,10 @@ def test_dates_are_indexed_from_both_ends():
 def test_absurd_tenors_are_refused(rule, tenor):
     with pytest.raises(RuntimeError):
         by_rule(rule, tenor)
+
+
+def test_a_schedule_by_tenors_runs_forward_unless_told_otherwise():
+    terms = qv.Date(2021, 1, 15), qv.Period("7M"), qv.Period("3M")
+    backward = qv.Schedule(*terms, qv.NullCalendar(), qv.Following, qv.DateGeneration.Backward)
+    assert [str(date)[5:] for date in qv.Schedule(*terms)] == ["01-15", "04-15", "07-15"]
+    assert [str(date)[5:] for date in backward] == ["01-15", "05-15", "08-15"]
