@@ -26,8 +26,7 @@ File::File(const std::string& path, unsigned permissions, std::string failure)
         ::close(descriptor);
         unlink(path.c_str());
     }
-    require(stream_ != nullptr);
-    std::setvbuf(stream_.get(), buffer_.data(), _IOFBF, buffer_.size());
+    std::setvbuf(stream(), buffer_.data(), _IOFBF, buffer_.size());
 }
 
 File File::temporary(const std::string& path, const std::string& failure) {
@@ -37,28 +36,33 @@ File File::temporary(const std::string& path, const std::string& failure) {
 }
 
 void File::write(const void* bytes, std::size_t count) {
-    require(count == 0 || std::fwrite(bytes, 1, count, stream_.get()) == count);
+    require(count == 0 || std::fwrite(bytes, 1, count, stream()) == count);
 }
 
 void File::read(void* bytes, std::size_t count) {
-    require(count == 0 || std::fread(bytes, 1, count, stream_.get()) == count);
+    require(count == 0 || std::fread(bytes, 1, count, stream()) == count);
 }
 
 void File::seek(std::uint64_t position) {
-    require(fseeko(stream_.get(), off_t(position), SEEK_SET) == 0);
+    require(fseeko(stream(), off_t(position), SEEK_SET) == 0);
 }
 
 void File::setPermissions(unsigned permissions) {
-    require(fchmod(fileno(stream_.get()), permissions) == 0);
+    require(fchmod(fileno(stream()), permissions) == 0);
 }
 
 void File::close() {
-    require(std::fclose(stream_.release()) == 0);
+    require(stream_ && std::fclose(stream_.release()) == 0);
 }
 
 void File::require(bool condition) const {
     if (!condition)
         throw std::runtime_error(failure_);
+}
+
+std::FILE* File::stream() const {
+    require(stream_ != nullptr);
+    return stream_.get();
 }
 
 } // namespace QuantLib

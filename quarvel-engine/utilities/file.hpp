@@ -14,6 +14,8 @@ class File {
   public:
     //! Fails if the path exists.
     File(const std::string& path, unsigned permissions, std::string failure);
+    //! There is no assignment, which would free the buffer under the stream.
+    File(File&&) = default;
 
     //! A private file that is unlinked at once, so that not even a killed process leaves it behind.
     static File temporary(const std::string& path, const std::string& failure);
@@ -32,6 +34,9 @@ class File {
     void require(bool condition) const;
 
   private:
+    //! Fails once the file is closed.
+    std::FILE* stream() const;
+
     std::string failure_;
     std::vector<char> buffer_; // declared first, since the stream uses it until it closes
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_{nullptr, &std::fclose};
