@@ -49,3 +49,46 @@ def test_a_schedule_by_tenors_runs_forward_unless_told_otherwise():
     backward = qv.Schedule(*terms, qv.NullCalendar(), qv.Following, qv.DateGeneration.Backward)
     assert [str(date)[5:] for date in qv.Schedule(*terms)] == ["01-15", "04-15", "07-15"]
     assert [str(date)[5:] for date in backward] == ["01-15", "05-15", "08-15"]
+
+
+def by_tenors(start, length, interval, rule):
+    return qv.Schedule(qv.Date(start), qv.Period(length), qv.Period(interval), qv.WeekendsOnly(),
+                       qv.ModifiedFollowing, getattr(qv.DateGeneration, rule))
+
+
+@pytest.mark.parametrize(
+    "terms, days",
+    [
+        # The termination date rolls on to the 17th, and the stepped dates stay on weekends.
+        (("2021-01-15", "1Y", "3M", "Forward"), "01-15 04-15 07-15 10-15 01-15"),
+        (("2021-01-15", "1Y", "3M", "Backward"), "01-15 04-17 07-17 10-17 01-17"),
+        # It rolls back to the 29th, which must not cost the last period.
+        (("2020-01-31", "1Y", "3M", "Forward"), "01-31 04-30 07-31 10-31 01-31"),
+        # Seven weeks count as a month, so a third step is tried and overshoots either end.
+        (("2021-01-15", "14W", "7W", "Forward"), "01-15 03-05 04-23"),
+        (("2021-01-15", "14W", "7W", "Backward"), "01-15 03-05 04-23"),
+    ],
+)
+def test_a_schedule_by_tenors_has_every_period_and_no_empty_one(terms, days):
+    schedule = by_tenors(*terms)
+    assert [str(date)[5:] for date in schedule] == days.split()
+    assert all(schedule.isRegular(i) for i in range(1, len(schedule)))
+
+
+@pytest.mark.parametrize(
+    "length, interval, rule, message",
+    [
+        ("0Y", "3M", "Forward", "null period for enddate"),
+        ("3M", "18M", "Forward", "endperiod is less than intervalTenor - 3M, 18M"),
+        ("-1Y", "-2Y", "Forward",
+         "effective date (2021-01-15) later than or equal to termination date (2020-01-15)"),
+        ("1Y", "-6M", "Forward", "non positive tenor (-6M) not allowed"),
+        ("1Y", "0D", "Forward", "interval tenor must be at least one month"),
+        ("1Y", "1W", "Backward", "interval tenor must be at least one month"),
+        ("29D", "4W", "Forward", "not enough schedule_num"),
+        ("1Y", "3M", "ThirdWednesday", "not support use schedule"),
+    ],
+)
+def test_a_schedule_by_tenors_refuses_what_it_cannot_divide(length, interval, rule, message):
+    with fails_with(message):
+        by_tenors("2021-01-15", length, interval, rule)
