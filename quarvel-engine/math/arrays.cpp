@@ -1,9 +1,10 @@
 #include "math/arrays.hpp"
 
+#include "utilities/positions.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <stdexcept>
 #include <utility>
 
 namespace QuantLib {
@@ -23,10 +24,7 @@ std::pair<BigInteger, BigInteger> extent(const Array& array, Integer first, Inte
 } // namespace
 
 Real& element(Array& array, Integer position) {
-    const BigInteger index = fromStart(array, position);
-    if (index < 0 || index >= BigInteger(array.size()))
-        throw std::out_of_range("array index out of range");
-    return array[index];
+    return array[checkedIndex(position, array.size(), "array index out of range")];
 }
 
 Array slice(const Array& array, Integer first, Integer last) {

@@ -1,8 +1,7 @@
 #include "time/schedules.hpp"
 
 #include "time/dates.hpp"
-
-#include <stdexcept>
+#include "utilities/positions.hpp"
 
 namespace QuantLib {
 
@@ -31,10 +30,7 @@ Schedule ruleSchedule(const Date& effectiveDate, const Date& terminationDate, co
 }
 
 const Date& dateAt(const Schedule& schedule, Integer i) {
-    const auto size = BigInteger(schedule.size());
-    if (i < -size || i >= size)
-        throw std::out_of_range("schedule index out of range");
-    return schedule[i < 0 ? size + i : i];
+    return schedule[checkedIndex(i, schedule.size(), "schedule index out of range")];
 }
 
 const Schedule& withPeriods(const Schedule& schedule) {

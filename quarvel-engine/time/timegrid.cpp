@@ -1,5 +1,7 @@
 #include "time/timegrid.hpp"
 
+#include "utilities/positions.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
@@ -20,12 +22,7 @@ TimeGrid through(const std::vector<Time>& times) {
     return {times.begin(), times.end()};
 }
 
-Size fromStart(Integer position, Size count) {
-    const BigInteger index = position < 0 ? BigInteger(count) + position : position;
-    if (index < 0 || index >= BigInteger(count))
-        throw std::out_of_range("time-grid index out of range");
-    return index;
-}
+constexpr const char* noSuchPosition = "time-grid index out of range";
 
 } // namespace
 
@@ -82,11 +79,11 @@ Time TimeGridExt::closestTime(Time t) const {
 }
 
 Time TimeGridExt::timeAt(Integer position) const {
-    return (*this)[fromStart(position, size())];
+    return (*this)[checkedIndex(position, size(), noSuchPosition)];
 }
 
 Time TimeGridExt::stepAt(Integer position) const {
-    return dt(fromStart(position, steps()));
+    return dt(checkedIndex(position, steps(), noSuchPosition));
 }
 
 } // namespace QuantLib
