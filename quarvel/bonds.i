@@ -45,7 +45,9 @@ Real NAME(Rate _yield, const DayCounter& dc, Compounding compounding, Frequency 
         %held_reader(Bond, Calendar, calendar, const)
         %held_reader(Bond, std::vector<Real>, notionals, const)
 
-        Date settlementDate(Date d = Date()) { return held<Bond>($self)->settlementDate(d); }
+        Date settlementDate(Date d = Date()) {
+            return checked(held<Bond>($self)->settlementDate(d));
+        }
         Real notional(Date d = Date()) const { return held<Bond>($self)->notional(d); }
         Rate nextCouponRate(const Date& d = Date()) { return held<Bond>($self)->nextCouponRate(d); }
         Rate previousCouponRate(const Date& d = Date()) {

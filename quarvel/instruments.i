@@ -9,7 +9,7 @@ using QuantLib::Instrument;
 using QuantLib::PricingEngine;
 using VizuzOzuViz::CalculationManyHelper;
 
-const boost::shared_ptr<Instrument>& required(const boost::shared_ptr<Instrument>* holder) {
+boost::shared_ptr<Instrument> requiredInstrument(const boost::shared_ptr<Instrument>* holder) {
     QL_REQUIRE(*holder, "instrument type is required");
     return *holder;
 }
@@ -23,12 +23,12 @@ class PricingEngine {};
     %held_reader(Instrument, Real, errorEstimate, const)
 
     std::vector<double> results(std::string resultType) {
-        return VizuzOzuViz::ResultsHelper::results(required($self), resultType);
+        return VizuzOzuViz::ResultsHelper::results(requiredInstrument($self), resultType);
     }
     std::vector<double> calculateMany(std::string parameterName, std::string operand,
                                       const std::vector<double>& values,
                                       std::string resultName) const {
-        const auto& instrument = required($self);
+        const auto instrument = requiredInstrument($self);
         return CalculationManyHelper::calculate_many_arr(
             instrument, {{parameterName}, {operand}, {values}, resultName, 1});
     }
@@ -36,7 +36,7 @@ class PricingEngine {};
                                       std::vector<std::string> operands,
                                       const std::vector<std::vector<double> >& values,
                                       std::string resultName) const {
-        const auto& instrument = required($self);
+        const auto instrument = requiredInstrument($self);
         return CalculationManyHelper::calculate_many_arr(
             instrument, {parameterNames, operands, values, resultName, 1});
     }
@@ -44,7 +44,7 @@ class PricingEngine {};
     calculateMany2D(std::string parameterName1, std::string operand1, std::vector<double> values1,
                     std::string parameterName2, std::string operand2, std::vector<double> values2,
                     std::string resultName) const {
-        const auto& instrument = required($self);
+        const auto instrument = requiredInstrument($self);
         return CalculationManyHelper::calculate_many_arr2d(
             instrument, {{parameterName1, parameterName2}, {operand1, operand2},
                          {values1, values2}, resultName, 2});

@@ -1,6 +1,7 @@
 #include "instruments/portfolio.hpp"
 
 #include "instruments/instrumentstate.hpp"
+#include "instruments/results.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,26 @@ PortfolioInstrument::PortfolioInstrument(std::vector<Real> multiples,
 bool PortfolioInstrument::isExpired() const {
     return std::all_of(instruments_.begin(), instruments_.end(),
                        [](const auto& member) { return member->isExpired(); });
+}
+
+template <class Measure>
+auto PortfolioInstrument::weightedSum(const Measure& measure) const {
+    auto sum = measure(instruments_[0]) * multiples_[0];
+    for (Size i = 1; i < instruments_.size(); ++i)
+        sum += measure(instruments_[i]) * multiples_[i];
+    return sum;
+}
+
+std::vector<Real> PortfolioInstrument::get_results(const std::string& name) const {
+    return {weightedSum([&](const auto& member) {
+        return VizuzOzuViz::ResultsHelper::results(member, name).front();
+    })};
+}
+
+Matrix PortfolioInstrument::calculate_many(const CalculateManyParameter& parameter) const {
+    return weightedSum([&](const auto& member) {
+        return VizuzOzuViz::CalculationManyHelper::calculate_many(member, parameter);
+    });
 }
 
 void PortfolioInstrument::calculate() const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "instruments/calculatemany.hpp"
+
 #include <ql/instrument.hpp>
 
+#include <string>
 #include <vector>
 
 namespace QuantLib {
@@ -15,16 +18,15 @@ class PortfolioInstrument : public Instrument {
 
     bool isExpired() const override;
 
-    //! The sum over the members of multiple * measure(member), be it a number or a matrix.
-    template <class Measure>
-    auto weightedSum(const Measure& measure) const {
-        auto sum = measure(instruments_[0]) * multiples_[0];
-        for (Size i = 1; i < instruments_.size(); ++i)
-            sum += measure(instruments_[i]) * multiples_[i];
-        return sum;
-    }
+    //! The weighted sum of the members' results of this name, as one value.
+    std::vector<Real> get_results(const std::string& name) const;
+    //! The weighted sum of the members' grid runs.
+    Matrix calculate_many(const CalculateManyParameter& parameter) const;
 
   private:
+    template <class Measure>
+    auto weightedSum(const Measure& measure) const;
+
     void calculate() const override;
     void performCalculations() const override;
 

@@ -26,27 +26,21 @@ Real optionResult(const OneAssetOption& option, const std::string& resultType) {
     return (option.**reader)();
 }
 
-Real result(const ext::shared_ptr<Instrument>& instrument, const std::string& resultType) {
-    if (const auto portfolio = ext::dynamic_pointer_cast<PortfolioInstrument>(instrument))
-        return portfolio->weightedSum(
-            [&](const auto& member) { return result(member, resultType); });
-    const auto option = ext::dynamic_pointer_cast<OneAssetOption>(instrument);
-    QL_REQUIRE(option, "not support results : " << resultType);
-    return optionResult(*option, resultType);
-}
-
 } // namespace
 
 std::vector<double> ResultsHelper::results(const ext::shared_ptr<Instrument>& instrument,
                                            const std::string& resultType) {
-    return {result(instrument, resultType)};
+    if (const auto portfolio = ext::dynamic_pointer_cast<PortfolioInstrument>(instrument))
+        return portfolio->get_results(resultType);
+    const auto option = ext::dynamic_pointer_cast<OneAssetOption>(instrument);
+    QL_REQUIRE(option, "not support results : " << resultType);
+    return {optionResult(*option, resultType)};
 }
 
 Matrix CalculationManyHelper::calculate_many(const ext::shared_ptr<Instrument>& instrument,
                                              const CalculateManyParameter& parameter) {
     if (const auto portfolio = ext::dynamic_pointer_cast<PortfolioInstrument>(instrument))
-        return portfolio->weightedSum(
-            [&](const auto& member) { return calculate_many(member, parameter); });
+        return portfolio->calculate_many(parameter);
     const auto engine = ext::dynamic_pointer_cast<PortfolioCalculateMany>(engineOf(*instrument));
     QL_REQUIRE(engine, "not support instrument");
     return engine->calculateMany(*instrument, parameter);
