@@ -4,7 +4,11 @@ PYTHON ?= /usr/bin/python3
 RUN = PYTHONPATH=$(CURDIR)/build/python $(PYTHON)
 SOURCES = $(shell find quarvel quarvel-engine tests benchmarks -name '*.[ch]pp')
 
-.PHONY: build test example bench format check-format packages clean
+# The interpreter is not built with the sanitizers, and never frees all that it holds.
+SANITIZED = LD_PRELOAD="$(shell $(CXX) -print-file-name=libasan.so) libstdc++.so.6" \
+            ASAN_OPTIONS=detect_leaks=0 PYTHONPATH=$(CURDIR)/build/sanitize/python $(PYTHON)
+
+.PHONY: build test example bench sanitize reference tidy format check-format packages clean
 
 build: packages
 	cmake --preset release -DPython3_EXECUTABLE=$(PYTHON) --log-level=WARNING
@@ -21,6 +25,18 @@ example: build
 bench: build
 	$(RUN) benchmarks/run.py
 
+sanitize: packages
+	cmake --preset sanitize -DPython3_EXECUTABLE=$(PYTHON) --log-level=WARNING
+	cmake --build --preset sanitize --target _quarvel engine-tests
+	build/sanitize/engine-tests --gtest_brief=1
+	$(SANITIZED) -m pytest --capture=sys
+
+reference: build
+	$(RUN) scripts/reference.py > docs/reference.md
+
+tidy: build
+	run-clang-tidy -quiet -p build '/(quarvel-engine|quarvel/support)/.*\.cpp$$'
+
 format: packages
 	@clang-format -i $(SOURCES)
 
@@ -31,4 +47,4 @@ packages:
 	@scripts/install-packages
 
 clean:
-	rm -rf build
+	rm -rf build _skbuild
