@@ -19,6 +19,7 @@ class PeriodInterval {
                    bool includeEnd = false);
 
     bool contains(const Period& period) const;
+    bool check(const Period& period) const { return contains(period); }
 
     Period startPeriod;
     Period endPeriod;
