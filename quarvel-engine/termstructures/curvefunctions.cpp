@@ -88,8 +88,8 @@ InterestRate forwardRate(const YieldTermStructure& curve, const Date& d1, const 
                        d2);
 }
 
-Rate instantaneousForward(const YieldTermStructure& curve, Time t) {
-    return forwardRate(curve, t, t, Continuous, NoFrequency, true);
+Rate instantaneousForward(const YieldTermStructure& curve, Time t, bool extrapolate) {
+    return forwardRate(curve, t, t, Continuous, NoFrequency, extrapolate);
 }
 
 } // namespace QuantLib

@@ -37,7 +37,7 @@ InterestRate forwardRate(const YieldTermStructure& curve, const Date& d1, const 
                          const DayCounter& dayCounter, Compounding compounding,
                          Frequency frequency = Annual, bool extrapolate = false);
 
-//! Continuously compounded, and extrapolated where need be.
-Rate instantaneousForward(const YieldTermStructure& curve, Time t);
+//! Continuously compounded.
+Rate instantaneousForward(const YieldTermStructure& curve, Time t, bool extrapolate = true);
 
 } // namespace QuantLib
