@@ -5,12 +5,17 @@
 #include "instruments/instrumentfactory.hpp"
 #include "instruments/options.hpp"
 
+#include <ql/termstructures/volatility/volatilitytype.hpp>
+
 using QuantLib::Barrier;
 using QuantLib::BarrierOption;
 using QuantLib::Option;
 using QuantLib::VanillaOption;
+using QuantLib::VolatilityType, QuantLib::ShiftedLognormal, QuantLib::Normal;
 using VizuzOzuViz::InstrumentFactory;
 %}
+
+enum VolatilityType { ShiftedLognormal, Normal };
 
 %nodefaultctor Option;
 class Option {

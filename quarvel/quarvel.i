@@ -41,3 +41,5 @@
 %include "options.i"
 %include "money.i"
 %include "swaps.i"
+%include "extendedswaps.i"
+%include "swaptions.i"

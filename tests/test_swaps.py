@@ -73,7 +73,8 @@ def bump_and_reprice(curve, **terms):
 
 
 def value_by_hand(leg, curve):
-    return sum(flow.amount() * curve.discount(flow.date()) for flow in leg)
+    unpaid = [flow for flow in leg if TODAY < flow.date()]
+    return sum(flow.amount() * curve.discount(flow.date()) for flow in unpaid)
 
 
 def quarterly_schedule():
@@ -115,3 +116,205 @@ def test_terms_outlive_their_swap():
     schedule, day_counter = swap.fixedSchedule(), swap.floatingDayCount()
     del swap
     assert (len(schedule), schedule[0], day_counter) == (9, START, ACT365)
+
+
+@pytest.mark.parametrize("start", [START, qv.Date(2021, 3, 16), qv.Date(2020, 11, 10)])
+def test_the_extended_engine_agrees_with_discounting_on_the_rebuilt_curve(start):
+    index = cd_index()
+    index.addFixings([qv.Date(2021, 2, 9), TODAY], [0.031, 0.042])
+    swap = extended_swap(index, start=start)
+    readers = [swap.NPV, swap.fixedLegNPV, swap.floatingLegNPV, swap.fixedLegBPS,
+               swap.floatingLegBPS, swap.fairRate, swap.fairSpread]
+    swap.setPricingEngine(qv.core_VanillaSwapExtEngine(zero_curve(qv.Date(2020, 6, 1))))
+    results = [read() for read in readers]
+
+    curve = zero_curve()
+    discounted(swap, index, curve)
+    assert results == approx([read() for read in readers], rel=1e-10)
+    assert results[0] == approx(
+        value_by_hand(swap.floatingLeg(), curve) - value_by_hand(swap.fixedLeg(), curve)
+    )
+
+
+@pytest.mark.parametrize("side", [PAYER, RECEIVER])
+def test_sensitivities_equal_a_bump_and_reprice(side):
+    swap = bucketed(extended_swap(cd_index(), side))
+    measures = [(swap.rho, swap.partialRho), (swap.convexity, swap.partialConvexity)]
+    for (parallel, partial), legs in zip(measures, bump_and_reprice(zero_curve(), side=side)):
+        fixed, floating = legs * [-side, side]
+        paid, received = (fixed, floating)[::side]
+        assert [parallel(selector) for selector in range(5)] == approx(
+            [received - paid, paid, received, fixed, floating], rel=1e-6
+        )
+        assert sum(partial(NET)) == approx(parallel(NET), rel=1e-3)
+        assert (parallel(7), partial(7)) == (qv.nullDouble(), (qv.nullDouble(),) * 3)
+
+
+def test_buckets_hold_only_the_risk_of_their_own_tenors():
+    first, second, third = bucketed(extended_swap(cd_index(), tenor="2Y")).partialRho(FIXED)
+    assert second < first < 0 and third == approx(0, abs=1e-6)
+
+
+def test_a_swap_longer_than_its_curve_keeps_its_rho():
+    swap = bucketed(extended_swap(cd_index(), tenor="20Y"))
+    assert swap.rho(NET) == approx(sum(bump_and_reprice(zero_curve(), tenor="20Y")[0]), rel=0.05)
+    assert sum(swap.partialRho(NET)) == approx(swap.rho(NET), rel=1e-4)
+
+
+def test_decay_is_the_change_that_time_brings_on_an_unchanged_curve():
+    index, target = cd_index(), qv.Date(2022, 5, 2)
+    swap = bucketed(extended_swap(index))
+    decays = [swap.rhoDecay(target, NET), swap.convexityDecay(target, NET)]
+    assert sum(swap.partialRhoDecay(target, NET)) == approx(decays[0], rel=1e-4)
+    assert sum(swap.partialConvexityDecay(target, NET)) == approx(decays[1], rel=1e-3)
+    assert (swap.rhoDecay(TODAY, NET), swap.rhoDecay(target, 7)) == (0, qv.nullDouble())
+    assert swap.rhoDecay(qv.Date(2030, 1, 1), NET) == -swap.rho(NET)
+    assert qv.evaluationDate() == TODAY
+
+    before = np.sum(bump_and_reprice(zero_curve()), axis=1)
+    index.setYieldCurve(zero_curve())
+    running = qv.as_floating_rate_coupon(swap.floatingLeg()[4])
+    forecast = running.indexFixing()
+    qv.setEvaluationDate(target)
+    with pytest.raises(RuntimeError, match="Missing"):
+        running.indexFixing()
+    index.addFixing(running.fixingDate(), forecast)
+    after = np.sum(bump_and_reprice(zero_curve(target)), axis=1)
+    assert decays == approx(after - before, rel=1e-6)
+
+    swap.recalculate()
+    assert swap.rho(NET) == approx(after[0])
+    assert swap.previousFloatFixingDate() == running.fixingDate()
+    with fails_with("target date (2021-03-15) is before the evaluation date (2022-05-02)"):
+        swap.rhoDecay(TODAY, NET)
+
+
+def test_an_expired_swap_has_no_risk():
+    swap = bucketed(extended_swap(cd_index()))
+    rho = swap.rho(NET)
+    qv.setEvaluationDate(qv.Date(2027, 1, 4))
+    assert (swap.NPV(), swap.rho(NET), swap.partialRho(NET)) == (0, 0, (0, 0, 0))
+    qv.setEvaluationDate(TODAY)
+    assert swap.rho(NET) == rho
+
+
+def test_conventions_and_families_set_the_periods_and_the_day_counter():
+    index = qv.core_IborIndex(
+        "test", qv.Period("6M"), 2, qv.USDCurrency(), qv.NullCalendar(), qv.Following, False,
+        qv.Actual360()
+    )
+    convention = qv.core_VanillaSwapMarketConvension(
+        qv.NullCalendar(), qv.Thirty360(), qv.Following, 2, qv.Period("6M"), index, "null"
+    )
+    swap = qv.core_VanillaSwapExt(
+        mc=convention, type=PAYER, nominal=1, settlementDate=START, maturityTenor=qv.Period("5Y"),
+        fixedRate=0.02, spread=0
+    )
+    for built, periods, day_counter in [
+        (swap, 10, qv.Thirty360()),
+        (extended_swap(index), 20, qv.Actual360()),
+        (extended_swap(index, family="IRSKRW_krccp"), 20, ACT365),
+    ]:
+        assert len(built.fixedLeg()) == len(built.floatingLeg()) == periods
+        assert built.fixedDayCount() == built.floatingDayCount() == day_counter
+    assert swap.previousFloatFixingDate() == qv.Date()
+
+
+def test_pricing_on_a_curve_links_the_index_or_changes_nothing():
+    index, curve = cd_index(), zero_curve()
+    swap = extended_swap(index)
+    swap._setPricingParams_YieldCurve(curve)
+    value, forecast = swap.NPV(), index.fixing(START)
+    with fails_with("yieldCurveExt is needed"):
+        swap._setPricingParams_YieldCurve(shifted(curve, 0.01))
+    swap.recalculate()
+    assert (swap.NPV(), index.fixing(START)) == (value, forecast)
+
+
+def test_swap_failures():
+    index, curve = cd_index(), zero_curve()
+    engine = qv.core_VanillaSwapExtEngine(curve)
+    parallel, seasoned, plain = (
+        extended_swap(index), extended_swap(index, start=TODAY), plain_swap(index)
+    )
+    for swap in (parallel, seasoned, plain):
+        swap.setPricingEngine(engine)
+    discounting = discounted(extended_swap(index), index, curve)
+    one_date = qv.Schedule([START], qv.NullCalendar(), qv.Following)
+    for call, message in [
+        (lambda: parallel.partialRho(NET), "partialRho result not available"),
+        (lambda: parallel.partialConvexity(NET), "partialConv result not available"),
+        (lambda: parallel.partialRhoDecay(START, NET), "partialRhoDecay result not available"),
+        (lambda: parallel.rhoDecay(qv.Date(), NET), "date is null"),
+        (plain.NPV, "date is null"),
+        (seasoned.NPV, f"Missing {index.name()} fixing for 2021-03-12"),
+        (lambda: discounting.rho(NET), "rho result not available"),
+        (lambda: discounting.rhoDecay(START, NET), "pricing engine is not available"),
+        (lambda: plain.leg(2), "leg #2 doesn't exist!"),
+        (lambda: plain_swap(index, schedule=one_date), "schedule must have at least two dates"),
+        (lambda: qv.Swap([qv.CashFlow()], []).NPV(), EMPTY_POINTER),
+        (lambda: extended_swap(index.clone(qv.YieldTermStructureHandle())),
+         "IborIndexExt is needed"),
+        (lambda: extended_swap(index, family="ktb"),
+         "unknown family_name : ktb\navailable - irskrw_krccp, default"),
+        (lambda: qv.core_VanillaSwapExt(PAYER, 1, START, qv.Period("1Y"), 0, 0,
+                                        qv.core_MarketConvension()),
+         "MarketConvension_VanillaSwap is required"),
+    ]:
+        with fails_with(message):
+            call()
+
+
+def black(side, forward, strike, deviation):
+    d1 = math.log(forward / strike) / deviation + deviation / 2
+    return side * (forward * norm.cdf(side * d1) - strike * norm.cdf(side * (d1 - deviation)))
+
+
+def bachelier(side, forward, strike, deviation):
+    d = side * (forward - strike) / deviation
+    return deviation * (d * norm.cdf(d) + norm.pdf(d))
+
+
+@pytest.mark.parametrize("side", [PAYER, RECEIVER])
+@pytest.mark.parametrize(
+    "engine, formula, volatility, kind",
+    [
+        (qv.core_BlackSwaptionEngine, black, 0.25, qv.ShiftedLognormal),
+        (qv.core_BachelierSwaptionEngine, bachelier, 0.006, qv.Normal),
+    ],
+)
+def test_swaptions_follow_their_formula_as_time_passes(side, engine, formula, volatility, kind):
+    curve, exercise = zero_curve(), qv.Date(2023, 3, 15)
+    swap = extended_swap(cd_index(), side, exercise + 1, spread=0)
+    swap._setPricingParams_YieldCurve(curve)
+    annuity, forward = value_by_hand(swap.fixedLeg(), curve) / 0.02, swap.fairRate()
+    swaption = qv.core_Swaption(swap, exercise)
+    swaption.setPricingEngine(engine(curve, volatility))
+    assert (swaption.type(), swaption.settlementType(), swaption.settlementMethod()) == (side, 0, 0)
+
+    for years, date in [(2, TODAY), (1, qv.Date(2022, 3, 15))]:
+        def price(forward=forward, volatility=volatility):
+            return annuity * formula(side, forward, 0.02, volatility * math.sqrt(years))
+
+        qv.setEvaluationDate(date)
+        swaption.recalculate()
+        assert [swaption.NPV(), swaption.annuity()] == approx([price(), annuity])
+        assert [swaption.delta(), swaption.vega()] == approx(
+            [(price(forward + 1e-7) - price()) / 1e-7,
+             (price(volatility=volatility + 1e-7) - price()) / 1e-7], rel=1e-4
+        )
+        implied = swaption.impliedVolatility(price(), curve, 0.1, 1e-10, 100, 1e-4, 4, kind)
+        assert implied == approx(volatility)
+
+
+def test_a_swaption_without_an_engine():
+    curve, index = zero_curve(), cd_index()
+    index.setYieldCurve(curve)
+    swaption = qv.core_Swaption(extended_swap(index, start=START + 365), TODAY + 365)
+    assert 0 < swaption.impliedVolatility(0.03 * NOMINAL, curve) < 4
+    with fails_with("null pricing engine"):
+        swaption.vega()
+    assert low.core_Swaption_underlyingSwap(swaption).own()
+    qv.setEvaluationDate(START + 365)
+    with fails_with("instrument expired"):
+        swaption.impliedVolatility(0.03 * NOMINAL, curve)

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "indexes/marketconvension.hpp"
+#include "instruments/vanillaswapext.hpp"
+
 #include <ql/instruments/barrieroption.hpp>
 #include <ql/instruments/vanillaoption.hpp>
 
+#include <string>
 #include <vector>
 
 namespace VizuzOzuViz {
 
-//! Instruments that are ready to be priced.
+//! Instruments built from their market terms.
 struct InstrumentFactory {
     using Date = QuantLib::Date;
     using OptionType = QuantLib::Option::Type;
@@ -30,6 +34,21 @@ struct InstrumentFactory {
     barrieroption_for_greeks(OptionType optionType, QuantLib::Barrier::Type barrierType,
                              double barrier, double rebate, double x0, double strike, double rf,
                              double div, double vol, const Date& maturityDate);
+
+    // Swaps from the settlement date over the tenor, without an engine.
+
+    //! Both legs follow the convention, which must be a swap's.
+    static boost::shared_ptr<QuantLib::VanillaSwapExt>
+    vanillaswapext(QuantLib::Swap::Type type, double nominal, const Date& settlementDate,
+                   const QuantLib::Period& maturityTenor, double fixedRate, double spread,
+                   const boost::shared_ptr<QuantLib::MarketConvension>& mc);
+
+    //! The index must be an IborIndexExt; the families are those of MakeVanillaSwapExt.
+    static boost::shared_ptr<QuantLib::VanillaSwapExt>
+    vanillaswapext_ccp(QuantLib::Swap::Type type, double nominal, const Date& settlementDate,
+                       const QuantLib::Period& maturityTenor, double fixedRate,
+                       const boost::shared_ptr<QuantLib::Index>& index, double spread,
+                       const std::string& familyName);
 };
 
 } // namespace VizuzOzuViz
