@@ -39,6 +39,8 @@
 %include "solvers.i"
 %include "optimization.i"
 %include "options.i"
+%include "payofftrees.i"
+%include "structuredswaps.i"
 %include "money.i"
 %include "swaps.i"
 %include "extendedswaps.i"

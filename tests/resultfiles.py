@@ -34,7 +34,7 @@ def members_of(data, grid):
         "models": np.array(series, MODELS),
         "data": data,
         "average_data": data.mean(axis=0),
-        "analytic_data": data[0, :-1],
+        "analytic_data": data[:1, :-1].sum(axis=0),
         "correlation": np.eye(assets - 1),
     }
 
@@ -46,3 +46,10 @@ def save(path, members, compression=zipfile.ZIP_STORED):
             np.save(content, array)
             archive.writestr(name + ".npy", content.getvalue())
     return str(path)
+
+
+def save_items(path, grid, **items):
+    """A file of the named items, each one row a scenario."""
+    members = members_of(np.stack(list(items.values()), axis=1), grid)
+    members["models"]["name"] = list(items)
+    return save(path, members)

@@ -274,6 +274,21 @@ Rows ScenarioResultReader::multiPath_transpose(Size scenario, std::istream& in) 
     return transposed(multiPath_ptr(scenario, in).front().get(), assets_.size(), grid_.size());
 }
 
+void ScenarioResultReader::forEachScenario(const std::function<void(const Real*)>& visit) const {
+    requireAverages();
+    const Size length = assets_.size() * grid_.size(), total = simulNum();
+    const Size scenariosInBlock = std::max<Size>(valuesInBlock / length, 1);
+
+    std::ifstream in = opened(filename_);
+    Row block;
+    for (Size first = 0; first < total; first += scenariosInBlock) {
+        block.resize(std::min(scenariosInBlock, total - first) * length);
+        readValues(in, first * assets_.size(), 0, block.data(), block.size());
+        for (Size start = 0; start < block.size(); start += length)
+            visit(&block[start]);
+    }
+}
+
 Row ScenarioResultReader::multiPathTPos(Size scenario, Size t_pos) const {
     requireScenario(scenario);
     return sliceOfScenario(scenario, momentOfNode(t_pos));

@@ -8,6 +8,7 @@
 #include <boost/shared_array.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -75,10 +76,13 @@ class ScenarioResultReader {
     //! One row an asset.
     Rows multiPath(Size scenario) const;
     Rows multiPath(Size scenario, std::istream& in) const;
+    //! The same rows, end to end in one block.
     SharedRows multiPath_ptr(Size scenario) const;
     SharedRows multiPath_ptr(Size scenario, std::istream& in) const;
     //! One row a grid point.
     Rows multiPath_transpose(Size scenario, std::istream& in) const;
+    //! Reads the file once, in order, and shows each scenario as its assets' rows end to end.
+    void forEachScenario(const std::function<void(const Real*)>& visit) const;
     //@}
 
     //! \name Slices

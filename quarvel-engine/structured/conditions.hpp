@@ -1,0 +1,106 @@
+// The nodes of condition trees that read their operands at the current moment.
+#pragma once
+
+#include "structured/payoffs.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace QuantLib {
+
+//! Tests conditions in order, until one comes out as Decisive and so settles the result.
+template <bool Decisive>
+struct Junction {
+    static Term* of(Binding& binding, const Terms& conditions) {
+        return binding.formula(conditions, [conditions](const ScenarioPath& path) {
+            for (Term* condition : conditions)
+                if (((*condition)(path) != 0.0) == Decisive)
+                    return Decisive;
+            return !Decisive;
+        });
+    }
+};
+using All = Junction<false>;
+using Any = Junction<true>;
+
+template <class Summary>
+class JunctionConditionMC : public ConditionMC {
+  public:
+    JunctionConditionMC(const SharedCondition& c1, const SharedCondition& c2)
+    : ConditionMC({c1, c2}) {}
+
+    explicit JunctionConditionMC(const std::vector<SharedCondition>& conditions)
+    : ConditionMC(Operands(conditions.begin(), conditions.end())) {
+        QL_REQUIRE(conditions.size() >= 2, "at least 2 conditions is required");
+        for (Size i = 0; i < conditions.size(); ++i)
+            QL_REQUIRE(conditions[i], "condition[" << i << "] is null");
+    }
+
+  private:
+    Term* bind(Binding& binding, const Moment& moment) const override {
+        return Summary::of(binding, operandsAt(binding, moment));
+    }
+};
+
+using ANDConditionMC = JunctionConditionMC<All>;
+using ORConditionMC = JunctionConditionMC<Any>;
+
+class XORConditionMC : public ConditionMC {
+  public:
+    XORConditionMC(const SharedCondition& c1, const SharedCondition& c2)
+    : ConditionMC({required(c1, "first condition"), required(c2, "second condition")}) {}
+
+  private:
+    Term* bind(Binding& binding, const Moment& moment) const override {
+        return binding.fold(std::not_equal_to<>(), operandsAt(binding, moment));
+    }
+};
+
+class NOTConditionMC : public ConditionMC {
+  public:
+    explicit NOTConditionMC(const SharedCondition& c) : ConditionMC({required(c, "condition")}) {}
+
+  private:
+    Term* bind(Binding& binding, const Moment& moment) const override {
+        return binding.apply([](Real holds) { return holds == 0.0; },
+                             binding.term(operand(), moment));
+    }
+};
+
+//! a <= x <= b
+class RangeConditionMC : public ConditionMC {
+  public:
+    RangeConditionMC(const SharedPayoff& po, Real a, Real b)
+    : ConditionMC({required(po, "payoffMC")}), a_(a), b_(b) {}
+
+  private:
+    Term* bind(Binding& binding, const Moment& moment) const override {
+        return binding.apply([a = a_, b = b_](Real x) { return a <= x && x <= b; },
+                             binding.term(operand(), moment));
+    }
+
+    Real a_, b_;
+};
+
+//! An exact comparison of two payoffs.
+template <class Relation>
+class RelationalConditionMC : public ConditionMC {
+  public:
+    RelationalConditionMC(const SharedPayoff& po1, const SharedPayoff& po2)
+    : ConditionMC({po1, po2}) {}
+
+  private:
+    Term* bind(Binding& binding, const Moment& moment) const override {
+        const Terms x = operandsAt(binding, moment);
+        return binding.apply(Relation(), x[0], x[1]);
+    }
+};
+
+using LessThanConditionMC = RelationalConditionMC<std::less<>>;
+using LessThanEqualConditionMC = RelationalConditionMC<std::less_equal<>>;
+using EqualConditionMC = RelationalConditionMC<std::equal_to<>>;
+using NotEqualConditionMC = RelationalConditionMC<std::not_equal_to<>>;
+using GreaterThanConditionMC = RelationalConditionMC<std::greater<>>;
+using GreaterThanEqualConditionMC = RelationalConditionMC<std::greater_equal<>>;
+
+} // namespace QuantLib
