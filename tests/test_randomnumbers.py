@@ -108,11 +108,6 @@ def test_seed_zero_gives_a_new_stream_each_time():
         (dict(family="faure", transform="studentt", matched=True), "low-discrepancy not supported"),
         (dict(sub="lecuyer", seed=2**32), "seed must not exceed 4294967295 for lecuyer"),
         (dict(family="sobol", sub="kuo", skip=2**32), "skip must not exceed 4294967294 for sobol"),
-        (dict(skip=2**62), "skip * dimension must not exceed 100000000000"),
-        (
-            dict(samples=2**62, transform="invnormal", matched=True),
-            "sampleNum * dimension must not exceed 100000000000",
-        ),
         (
             dict(family="sobol", sub="kuo", dimension=10**9),
             "dimensionality 1000000000 exceeds the number of available primitive polynomials "

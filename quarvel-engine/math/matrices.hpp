@@ -27,6 +27,8 @@ Matrix IdentityMatrix(int dim);
 Matrix product(const Matrix& left, const Matrix& right);
 
 std::vector<std::vector<Real>> rowsOf(const Matrix& matrix);
+//! Another name for rowsOf, as the inverse of MatrixFactory::from_2dvector.
+inline constexpr auto& to_vector = rowsOf;
 
 //! One line a row: "| 1 2.5 |\n".
 std::string matrixText(const Matrix& matrix);

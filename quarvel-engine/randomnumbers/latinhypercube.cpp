@@ -33,17 +33,30 @@ RsgLatinHsWrapper::RsgLatinHsWrapper(const ext::shared_ptr<IRsgWrapper>& base, l
     std::iota(strata_.begin(), strata_.end(), 0.0);
 }
 
-const std::vector<Real>& RsgLatinHsWrapper::draw() const {
-    for (Size first = 0; first < uniforms_.size(); first += base_->dimension()) {
-        const std::vector<Real>& offsets = base_->draw();
-        shuffle(strata_);
-        for (Size i = 0; i < offsets.size(); ++i)
-            uniforms_[first + i] = (strata_[i] + offsets[i]) / Real(dimension());
-    }
+Size RsgLatinHsWrapper::fillBlock(Size first) const {
+    const std::vector<Real>& offsets = base_->draw();
+    shuffle(strata_);
+    for (Size i = 0; i < offsets.size(); ++i)
+        uniforms_[first + i] = (strata_[i] + offsets[i]) / Real(dimension());
+    return first + offsets.size();
+}
+
+const std::vector<Real>& RsgLatinHsWrapper::transformed() const {
     if (randomTransformType() != RandomTransformType::InvNormal)
         return uniforms_;
     inverseCumulativeNormal(uniforms_, normals_);
     return normals_;
+}
+
+const std::vector<Real>& RsgLatinHsWrapper_Type1::draw() const {
+    fillBlock(0);
+    return transformed();
+}
+
+const std::vector<Real>& RsgLatinHsWrapper_Type2::draw() const {
+    for (Size first = 0; first < Size(dimension());)
+        first = fillBlock(first);
+    return transformed();
 }
 
 } // namespace QuantLib

@@ -7,8 +7,7 @@
 namespace QuantLib {
 
 //! Puts each number of a base generator into a stratum of its own: (stratum + u) / dimension.
-/*! A vector is made of one or more base vectors, and the strata are shuffled for each of them.
-    The transform InvNormal gives normal numbers; every other gives the uniform ones. */
+/*! The transform InvNormal gives normal numbers; every other gives the uniform ones. */
 class RsgLatinHsWrapper : public IRsgWrapper {
   public:
     RsgLatinHsWrapper(const ext::shared_ptr<IRsgWrapper>& base, long dimension,
@@ -16,11 +15,29 @@ class RsgLatinHsWrapper : public IRsgWrapper {
 
     //! Restarts the base generator alone; the shuffles run on.
     void reset() override { base_->reset(); }
-    const std::vector<Real>& draw() const override;
+
+  protected:
+    //! Stratifies the next base vector, in newly shuffled strata, and returns where it ends.
+    Size fillBlock(Size first) const;
+    const std::vector<Real>& transformed() const;
 
   private:
     ext::shared_ptr<IRsgWrapper> base_;
     mutable std::vector<Real> strata_, uniforms_, normals_;
+};
+
+//! A Latin hypercube of the base generator's dimension.
+class RsgLatinHsWrapper_Type1 : public RsgLatinHsWrapper {
+  public:
+    using RsgLatinHsWrapper::RsgLatinHsWrapper;
+    const std::vector<Real>& draw() const override;
+};
+
+//! A Latin hypercube whose vectors are made of several base vectors.
+class RsgLatinHsWrapper_Type2 : public RsgLatinHsWrapper {
+  public:
+    using RsgLatinHsWrapper::RsgLatinHsWrapper;
+    const std::vector<Real>& draw() const override;
 };
 
 } // namespace QuantLib

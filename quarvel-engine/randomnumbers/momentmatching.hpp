@@ -4,9 +4,9 @@
 
 #include "randomnumbers/boxmullergaussianrsg.hpp"
 #include "randomnumbers/haltonrsg.hpp"
-#include "randomnumbers/inversenormal.hpp"
 
 #include <ql/errors.hpp>
+#include <ql/math/randomnumbers/inversecumulativersg.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -97,8 +97,8 @@ class MomentMatchedRsg {
     mutable sample_type sequence_;
 };
 
-template <class USG>
-using InverseCumulativeRsgMM = MomentMatchedRsg<InverseNormalRsg<USG>>;
+template <class USG, class IC>
+using InverseCumulativeRsgMM = MomentMatchedRsg<InverseCumulativeRsg<USG, IC>>;
 using BoxMullerGaussianRsgMM = MomentMatchedRsg<BoxMullerGaussianRsg>;
 using HaltonRsgMM = MomentMatchedRsg<HaltonRsgExt>;
 

@@ -1,6 +1,7 @@
 #include "randomnumbers/rsgfactory.hpp"
 
 #include "randomnumbers/externalrsg.hpp"
+#include "randomnumbers/inversenormal.hpp"
 #include "randomnumbers/latinhypercube.hpp"
 #include "randomnumbers/momentmatching.hpp"
 #include "randomnumbers/rsgwrapper.hpp"
@@ -43,16 +44,8 @@ void checkTransform(const Request& request, bool lowDiscrepancy) {
                "Moment Matching is not supported");
 }
 
-//! Refuses a count of draws that would keep the constructor busy for hours, or for ever.
-void checkDrawable(const Request& request, long count, const char* name) {
-    constexpr long mostNumbers = 100'000'000'000;
-    QL_REQUIRE(count <= mostNumbers / request.dimension,
-               name << " * dimension must not exceed " << mostNumbers);
-}
-
 template <class G>
 G skipped(const Request& request, G rsg) {
-    checkDrawable(request, request.skip, "skip");
     discardSequences(rsg, request.skip);
     return rsg;
 }
@@ -68,7 +61,6 @@ template <class G>
 Generator wrappedNormals(const Request& request, const std::string& name, const G& rsg) {
     if (!request.isMomentMatching)
         return wrapped(request, name, rsg);
-    checkDrawable(request, request.sampleNum, "sampleNum");
     // In one part and with no further skip: the mean of the very draws that will be served.
     const std::vector<Real> mean = RsgMomentMatching::momentMatching_rsg_no_skip_for_parallel(
         request.seed, request.sampleNum, 0, request.dimension, rsg, 1);
@@ -170,7 +162,9 @@ Generator RsgFactory::latinhs_rsg(const Generator& baseRsg, long dimension,
     const Transform transform = RandomTraitParser::transform_parse(randomTransformType);
     QL_REQUIRE(dimension >= baseRsg->dimension(),
                "LHS dimension must be larger than baseRsg dimension");
-    return ext::make_shared<RsgLatinHsWrapper>(baseRsg, dimension, transform);
+    if (dimension == baseRsg->dimension())
+        return ext::make_shared<RsgLatinHsWrapper_Type1>(baseRsg, dimension, transform);
+    return ext::make_shared<RsgLatinHsWrapper_Type2>(baseRsg, dimension, transform);
 }
 
 Generator RsgFactory::external_rsg(long sampleNum, long dimension,

@@ -1,9 +1,11 @@
 #include "expectations.hpp"
 #include "randomnumbers/correlation.hpp"
-#include "randomnumbers/momentmatching.hpp"
+#include "randomnumbers/inversenormal.hpp"
+#include "randomnumbers/rngtraits.hpp"
 #include "randomnumbers/rsgfactory.hpp"
 #include "randomnumbers/seedgenerator.hpp"
 
+#include <ql/math/randomnumbers/faurersg.hpp>
 #include <ql/math/randomnumbers/haltonrsg.hpp>
 #include <ql/math/randomnumbers/rngtraits.hpp>
 
@@ -93,6 +95,27 @@ TEST(RandomNumbers, TheMomentPassSplitsIntoParts) {
         RsgMomentMatching::momentMatching_rsg_no_skip_for_parallel(9, 11, 2, 3, halton, 2)[0],
         sumOfFirstNumbers(halton, 2, 11) / 11);
     EXPECT_FAILS_WITH(HaltonRsgMM(halton, Numbers(2)), "moment matching dimension is not valid");
+}
+
+TEST(RandomNumbers, TheTraitsSubtractTheirMeanFromThePlainNumbers) {
+    using Normal = InverseCumulativeNormal;
+    const Sample<Numbers> mean({0.25}, 1.0);
+    const auto first = [](const auto& rsg) { return rsg.nextSequence().value[0]; };
+    const auto plain = [](const char* family, const char* subType, long skip) {
+        return RsgFactory::rsg(11, 1, 42, skip, false, family, subType, "invnormal")->draw()[0];
+    };
+
+    using Knuth = GenericPseudoRandomMM<KnuthUniformRng, Normal>;
+    EXPECT_EQ(first(Knuth::make_sequence_generator(1, mean, 42)),
+              plain("pseudo", "knuth", 0) - 0.25);
+    using Sobol = SobolRsgLowDiscrepancy<Normal>;
+    EXPECT_EQ(first(Sobol::make_sequence_generator_mm(1, 42, 3, mean, SobolRsg::Kuo)),
+              plain("sobol", "kuo", 3) - 0.25);
+
+    using Faure = GenericLowDiscrepancyMM<FaureRsg, Normal>;
+    Faure::icInstance = ext::make_shared<Normal>(10.0, 1.0);
+    EXPECT_EQ(first(Faure::make_sequence_generator(1, mean, 42)), plain("faure", "", 0) + 9.75);
+    Faure::icInstance.reset();
 }
 
 TEST(RandomNumbers, CorrelationFollowsTheLayoutOfTheVector) {
