@@ -48,7 +48,7 @@ Period parseOne(const std::string& text) {
 Period PeriodParserExt::parse(const std::string& text) {
     if (text.find('_') != std::string::npos) {
         const auto [first, second] = parsePair(text);
-        return first + second;
+        return added(first, second);
     }
     QL_REQUIRE(text.size() >= 2, "period string length must be at least 2");
 
@@ -62,7 +62,7 @@ Period PeriodParserExt::parse(const std::string& text) {
 
     Period sum = parseOne(pieces.front());
     for (Size i = 1; i < pieces.size(); ++i)
-        sum += parseOne(pieces[i]);
+        sum = added(sum, parseOne(pieces[i]));
     return sum;
 }
 

@@ -27,6 +27,20 @@ std::pair<BigInteger, BigInteger> rangeOfDays(const Period& period) {
         {period.length() * fewestDays[period.units()], period.length() * mostDays[period.units()]});
 }
 
+//! Whether one unit is a fixed multiple of the other.
+bool sameFamily(TimeUnit left, TimeUnit right) {
+    return (left < Months) == (right < Months);
+}
+
+BigInteger inDaysOrMonths(const Period& period) {
+    return period.length() * daysOrMonths[period.units()];
+}
+
+Period checkedPeriod(BigInteger length, TimeUnit units) {
+    QL_REQUIRE(length == Integer(length), "period length (" << length << ") out of range");
+    return {Integer(length), units};
+}
+
 int sign(BigInteger n) {
     return int(n > 0) - int(n < 0);
 }
@@ -60,17 +74,27 @@ Time yearFraction(const Period& period) {
 }
 
 Period multiplied(const Period& period, Integer factor) {
-    const BigInteger length = BigInteger(period.length()) * factor;
-    QL_REQUIRE(length == Integer(length), "period length (" << length << ") out of range");
-    return {Integer(length), period.units()};
+    return checkedPeriod(BigInteger(period.length()) * factor, period.units());
+}
+
+Period added(const Period& left, const Period& right) {
+    const TimeUnit leftUnits = checkedUnits(left.units()), rightUnits = checkedUnits(right.units());
+    if (left.length() == 0)
+        return right;
+    if (leftUnits == rightUnits)
+        return checkedPeriod(BigInteger(left.length()) + right.length(), leftUnits);
+    if (sameFamily(leftUnits, rightUnits))
+        return checkedPeriod(inDaysOrMonths(left) + inDaysOrMonths(right),
+                             std::min(leftUnits, rightUnits));
+    QL_REQUIRE(right.length() == 0, "impossible addition between " << shortPeriod(left) << " and "
+                                                                   << shortPeriod(right));
+    return left;
 }
 
 int compare(const Period& left, const Period& right) {
     const TimeUnit leftUnits = checkedUnits(left.units()), rightUnits = checkedUnits(right.units());
-    const bool sameFamily = (leftUnits < Months) == (rightUnits < Months);
-    if (sameFamily || left.length() == 0 || right.length() == 0)
-        return sign(left.length() * daysOrMonths[leftUnits] -
-                    right.length() * daysOrMonths[rightUnits]);
+    if (sameFamily(leftUnits, rightUnits) || left.length() == 0 || right.length() == 0)
+        return sign(inDaysOrMonths(left) - inDaysOrMonths(right));
 
     const auto [leftLow, leftHigh] = rangeOfDays(left);
     const auto [rightLow, rightHigh] = rangeOfDays(right);

@@ -18,6 +18,9 @@ Time yearFraction(const Period& period);
 //! Fails where the length would overflow.
 Period multiplied(const Period& period, Integer factor);
 
+//! The library's sum, "1Y" and "6M" making "18M"; fails where the length would overflow.
+Period added(const Period& left, const Period& right);
+
 //! -1, 0 or 1; fails where the order depends on the month or year, as for 1M and 30D.
 int compare(const Period& left, const Period& right);
 
