@@ -1,6 +1,4 @@
 %{
-#include "support/callables.hpp"
-
 using QuantLib::Observable;
 %}
 

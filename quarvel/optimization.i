@@ -3,7 +3,6 @@
 %{
 #include "calibration/annealing.hpp"
 #include "calibration/optimization.hpp"
-#include "support/callables.hpp"
 
 using QuantLib::BoundaryConstraint, QuantLib::CompositeConstraint, QuantLib::Constraint,
     QuantLib::NoConstraint, QuantLib::NonhomogeneousBoundaryConstraint,

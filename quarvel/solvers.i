@@ -1,8 +1,6 @@
 // Root finders for a Python function of one variable.
 
 %{
-#include "support/callables.hpp"
-
 #include <ql/math/solvers1d/bisection.hpp>
 #include <ql/math/solvers1d/brent.hpp>
 #include <ql/math/solvers1d/falseposition.hpp>

@@ -1,9 +1,12 @@
-"""The rules that hold for every function: conversions, failures, sequences, callbacks."""
+"""The rules that hold for every function: conversions, failures, sequences."""
 
+import contextlib
 import datetime
 import gc
+import itertools
 
 import _quarvel as low
+import numpy as np
 import pytest
 import quarvel as qv
 from support import EMPTY_POINTER, fails_with, from_date
@@ -39,11 +42,19 @@ def test_version_and_null_values():
         (lambda: qv.Currency().name(), RuntimeError, EMPTY_POINTER),
         (lambda: qv.InterestRate().dayCounter().name(), RuntimeError, "no implementation provided"),
         (lambda: qv.Period("1Yé"), RuntimeError, "unknown '1Yé' unit"),
+        (lambda: qv.Period("2147483647Y1M"), RuntimeError,
+         "period length (25769803765) out of range"),
     ],
 )
 def test_failures_become_python_exceptions(call, kind, message):
     with fails_with(message, kind):
         call()
+
+
+def test_prototypes_bear_their_declared_names():
+    with pytest.raises(TypeError) as failure:
+        low.InterestRate_impliedRate()
+    assert str(failure.value).count("    InterestRate::impliedRate(") == 4
 
 
 def test_destructors_accept_none():
@@ -76,6 +87,34 @@ def test_an_item_outlives_changes_to_its_sequence():
     del dates
     gc.collect()
     assert [str(item) for item in items] == ["2021-03-05"] * 3
+
+
+BOUNDS = [None, 0, 1, 3, 7, -1, -7, np.int64(2), 2**70, -(2**63)]
+
+
+@pytest.mark.parametrize("step", [None, 2, -1, -2, 2**63 - 1, -(2**70)])
+def test_a_sequence_slices_as_a_list_does(step):
+    def outcomes(kind, where):
+        read, cut, filled = (kind(["a", "b", "c"]) for _ in range(3))
+        del cut[where]
+        with contextlib.suppress(ValueError):
+            filled[where] = filled
+        return list(read[where]), list(cut), list(filled)
+
+    for start, stop in itertools.product(BOUNDS, BOUNDS):
+        where = slice(start, stop, step)
+        assert outcomes(qv.StrVector, where) == outcomes(list, where), where
+
+
+def test_a_sequence_refuses_bad_slices_and_impossible_sizes():
+    numbers = qv.DoubleVector([1, 2])
+    for where, kind in [(slice("a", 1), TypeError), (slice(0, 1, 0), ValueError)]:
+        with pytest.raises(kind):
+            del numbers[where]
+    assert list(numbers) == [1, 2]
+    for arguments in [(2**64 - 1,), (2**64 - 1, True)]:
+        with pytest.raises(RuntimeError):
+            qv.BoolVector(*arguments)
 
 
 def test_evaluation_date_is_shared_with_the_library():

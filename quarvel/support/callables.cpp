@@ -1,5 +1,6 @@
 #include "support/callables.hpp"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,53 +51,47 @@ PyReference tupleOf(const Array& x) {
 
 } // namespace
 
-//! Stands in an observable's list of observers on behalf of a PyObserver.
-/*! The library walks that list while it notifies, so an entry cannot leave it from inside a
-    callback. There it is only muted, and is destroyed at a later, quiet moment. */
-class PyObserver::Subscription : public QuantLib::Observer {
+//! Stands in an observable's list of observers on behalf of a PyObserver, and takes the messages.
+class PyObserver::Subscription : public QuantLib::Observer,
+                                 public std::enable_shared_from_this<Subscription> {
   public:
     Subscription(PyObserver& owner, const boost::shared_ptr<Observable>& observable)
-    : owner_(&owner) {
+    : owner(owner) {
         registerWith(observable);
     }
 
-    void update() override {
-        struct Running {
-            Running() { ++runningCallbacks; }
-            ~Running() { --runningCallbacks; }
-        } const running;
-        if (owner_ != nullptr)
-            owner_->update();
-    }
+    void update() override { notified.push_back(weak_from_this()); }
 
-    static void cancel(std::unique_ptr<Subscription> subscription) {
-        static std::vector<std::unique_ptr<Subscription>> muted;
-        subscription->owner_ = nullptr;
-        muted.push_back(std::move(subscription));
-        if (runningCallbacks == 0)
-            muted.clear();
-    }
-
-  private:
-    static inline int runningCallbacks = 0;
-    PyObserver* owner_;
+    PyObserver& owner;
+    //! One entry for each notification that is still to be delivered.
+    static inline std::vector<std::weak_ptr<Subscription>> notified;
 };
 
 PyObserver::PyObserver(PyObject* callback) : callback_(retained(callback)) {}
 
-PyObserver::~PyObserver() {
-    for (auto& entry : subscriptions_)
-        Subscription::cancel(std::move(entry.second));
-}
-
 void PyObserver::subscribe(const boost::shared_ptr<Observable>& observable) {
     if (observable)
-        subscriptions_.emplace(observable.get(), std::make_unique<Subscription>(*this, observable));
+        subscriptions_.emplace(observable.get(), std::make_shared<Subscription>(*this, observable));
 }
 
 void PyObserver::unsubscribe(const boost::shared_ptr<Observable>& observable) {
-    if (auto entry = subscriptions_.extract(observable.get()))
-        Subscription::cancel(std::move(entry.mapped()));
+    subscriptions_.erase(observable.get());
+}
+
+void PyObserver::deliverNotifications() {
+    std::string failure;
+    for (const auto& entry : std::exchange(Subscription::notified, {})) {
+        if (entry.expired())
+            continue;
+        // The lock ends here, so that the callback can end its subscription at once.
+        PyObserver& observer = entry.lock()->owner;
+        try {
+            observer.update();
+        } catch (const QuantLib::Error& error) {
+            failure = error.what();
+        }
+    }
+    QL_REQUIRE(failure.empty(), "could not notify one or more observers: " << failure);
 }
 
 void PyObserver::update() {

@@ -14,21 +14,25 @@
 using PyReference = std::shared_ptr<PyObject>;
 
 //! Runs a callback, without arguments, on every notification.
-/*! The callback may unregister or delete the observer that is calling it. */
+/*! The library walks its lists of observers while it notifies, and crashes if a callback takes the
+    current entry out, by unregistering or by relinking a handle. So notifications are collected,
+    and the callbacks run when the library has returned. */
 class PyObserver : public QuantLib::Observer {
   public:
     explicit PyObserver(PyObject* callback);
-    ~PyObserver() override;
 
     void subscribe(const boost::shared_ptr<QuantLib::Observable>& observable);
     void unsubscribe(const boost::shared_ptr<QuantLib::Observable>& observable);
     void update() override;
 
+    //! Runs the callbacks that are due; fails, after the last, if any of them raised.
+    static void deliverNotifications();
+
   private:
     class Subscription;
 
     PyReference callback_;
-    std::map<const QuantLib::Observable*, std::unique_ptr<Subscription>> subscriptions_;
+    std::map<const QuantLib::Observable*, std::shared_ptr<Subscription>> subscriptions_;
 };
 
 //! A function of one variable, for the one-dimensional solvers.

@@ -1,5 +1,6 @@
 #include "support/conversions.hpp"
 
+#include <algorithm>
 #include <new>
 
 using QuantLib::Array;
@@ -79,4 +80,13 @@ MatrixExtraction extractMatrix(PyObject* source, Matrix* target) try {
 } catch (const std::bad_alloc&) {
     PyErr_NoMemory();
     return MatrixExtraction::Malformed;
+}
+
+PyObject* plainSlice(PyObject* slice) {
+    Py_ssize_t start = 0, stop = 0, step = 0;
+    if (PySlice_Unpack(slice, &start, &stop, &step) < 0)
+        return nullptr;
+    constexpr Py_ssize_t longestStep = PY_SSIZE_T_MAX / 2;
+    return PyObject_CallFunction(reinterpret_cast<PyObject*>(&PySlice_Type), "nnn", start, stop,
+                                 std::clamp(step, -longestStep, longestStep));
 }

@@ -1,4 +1,4 @@
-// Python lists and tuples as the library's Array and Matrix.
+// Python lists and tuples as the library's Array and Matrix, and slices as plain numbers.
 #pragma once
 
 #include <Python.h>
@@ -21,3 +21,7 @@ enum class MatrixExtraction {
 
 //! Fills the target from a list or tuple of rows of equal length.
 MatrixExtraction extractMatrix(PyObject* source, QuantLib::Matrix* target);
+
+//! A new slice of the same elements, made of ints that can be added without overflow.
+/*! Null, with a Python error set, for a step of 0 or a part that is no index. */
+PyObject* plainSlice(PyObject* slice);

@@ -2,6 +2,8 @@
 
 #include "support/errors.hpp"
 
+#include "support/callables.hpp"
+
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/replace.hpp>
 
@@ -75,6 +77,11 @@ void translate() {
 
 void raiseCurrentException() {
     try {
+        PyObserver::deliverNotifications();
+    } catch (...) {
+        // Observers hear of what a failed call changed, but its own failure is the one to report.
+    }
+    try {
         translate();
     } catch (const std::bad_alloc&) {
         PyErr_NoMemory();
@@ -87,6 +94,15 @@ bool refuseNullObject(const char* function, const char* type) {
     PyErr_Format(PyExc_ValueError, "invalid null reference in method '%s', argument 1 of type '%s'",
                  function, type);
     return true;
+}
+
+const char* withDeclaredNames(const char* text) try {
+    static const std::regex generated(R"( (\w+)::\1_(\w+)__SWIG_\d+\()");
+    static std::string rewritten;
+    rewritten = std::regex_replace(text, generated, " $1::$2(");
+    return rewritten.c_str();
+} catch (const std::bad_alloc&) {
+    return text;
 }
 
 void requireItems(std::size_t count) {

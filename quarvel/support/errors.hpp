@@ -8,5 +8,9 @@ void raiseCurrentException();
 //! Sets the ValueError for None as a method's object. Destructors accept None: returns false.
 bool refuseNullObject(const char* function, const char* type);
 
+//! An overload failure's text with every prototype under its declared name; valid until the next.
+/*! SWIG lists the shortest form of a static method added by %extend as "A::A_f__SWIG_1(...)". */
+const char* withDeclaredNames(const char* text);
+
 //! Throws std::out_of_range for an empty sequence.
 void requireItems(std::size_t count);

@@ -3,6 +3,7 @@
 %feature("autodoc", "1");
 
 %{
+#include "support/callables.hpp"
 #include "support/errors.hpp"
 #include "utilities/text.hpp"
 #include "utilities/version.hpp"
@@ -24,6 +25,9 @@ using QuantLib::Volatility;
 using QuantLib::printed;
 
 const std::string quarvelVersion = QuantLib::quarvelVersion();
+
+#define SWIG_Python_RaiseOrModifyTypeError(text) \
+    SWIG_Python_RaiseOrModifyTypeError(withDeclaredNames(text))
 %}
 
 %include <std_string.i>
@@ -66,6 +70,7 @@ typedef double Real;
     try {
         CHECK;
         $action
+        PyObserver::deliverNotifications();
     } catch (...) {
         raiseCurrentException();
         SWIG_fail;
