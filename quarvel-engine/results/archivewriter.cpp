@@ -2,23 +2,38 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
 namespace QuantLib {
 
-ArchiveWriter::ArchiveWriter(const std::string& filename)
-: target_(filename, "npz_load: Unable to open file " + filename,
-          "npz_save: failed to write " + filename) {}
+ArchiveWriter::ArchiveWriter(const std::string& filename, Mode mode)
+: target_(filename, zip::openFailure(filename), "npz_save: failed to write " + filename) {
+    if (mode == Mode::Append)
+        takeMembersOf(filename);
+    last_.endRecord = zip::endRecord(footer_);
+}
 
-void ArchiveWriter::start(const std::string& name, const std::string& npyHeader,
-                          std::uint64_t valueBytes) {
-    target_.file().require(!inMember_);
-    inMember_ = true;
-    missing_ = npyHeader.size() + valueBytes;
-    entries_.push_back({name + ".npy", size_, missing_});
+const npy_info& ArchiveWriter::start(const std::string& name, const std::string& npyHeader,
+                                     std::uint64_t valueBytes) {
+    target_.file().require(last_.file == nullptr);
+    const zip::Entry entry{name + ".npy", footer_.offset, npyHeader.size() + valueBytes};
+    last_.file = &target_.file();
+    last_.crc = 0;
+    last_.localCrcPosition = entry.offset + zip::localCrcField;
+    last_.centralCrcOffset = footer_.size + zip::centralCrcField;
+    last_.localHeader = zip::localHeader(entry);
+    last_.centralDirectory += zip::directoryEntry(entry);
+    footer_ = {footer_.count + 1, last_.centralDirectory.size(),
+               entry.offset + last_.localHeader.size() + entry.size};
+    last_.endRecord = zip::endRecord(footer_);
+    missing_ = entry.size;
 
-    const std::string header = zip::localHeader(entries_.back());
-    size_ += header.size() + missing_;
-    write(header);
+    write(last_.localHeader);
     append(npyHeader.data(), npyHeader.size());
+    return last_;
 }
 
 void ArchiveWriter::append(const void* bytes, std::size_t count) {
@@ -26,20 +41,19 @@ void ArchiveWriter::append(const void* bytes, std::size_t count) {
     if (count == 0)
         return;
     target_.file().require(count <= missing_);
-    std::uint32_t& crc = entries_.back().crc;
-    crc = std::uint32_t(crc32_z(crc, static_cast<const Bytef*>(bytes), count));
-    target_.file().write(bytes, count);
+    last_.crc = std::uint32_t(crc32_z(last_.crc, static_cast<const Bytef*>(bytes), count));
+    last_.file->write(bytes, count);
     missing_ -= count;
 }
 
 void ArchiveWriter::end() {
-    File& file = target_.file();
-    file.require(inMember_ && missing_ == 0);
+    target_.file().require(last_.file != nullptr && missing_ == 0);
     // Only now is the CRC known, which stands ahead of the values.
-    file.seek(entries_.back().offset);
-    write(zip::localHeader(entries_.back()));
-    file.seek(size_);
-    inMember_ = false;
+    std::memcpy(&last_.centralDirectory[last_.centralCrcOffset], &last_.crc, sizeof last_.crc);
+    last_.file->seek(last_.localCrcPosition);
+    last_.file->write(&last_.crc, sizeof last_.crc);
+    last_.file->seek(footer_.offset);
+    last_.file = nullptr;
 }
 
 void ArchiveWriter::save(const std::string& name, const std::string& npyHeader, const void* bytes,
@@ -50,9 +64,25 @@ void ArchiveWriter::save(const std::string& name, const std::string& npyHeader, 
 }
 
 void ArchiveWriter::commit() {
-    target_.file().require(!inMember_);
-    write(zip::directory(entries_, size_));
+    target_.file().require(last_.file == nullptr);
+    write(last_.centralDirectory + last_.endRecord);
     target_.commit();
+}
+
+void ArchiveWriter::takeMembersOf(const std::string& filename) {
+    std::ifstream in(filename, std::ios::binary);
+    if (!in.is_open())
+        throw std::runtime_error(zip::openFailure(filename));
+    const std::optional<zip::Footer> footer = zip::parse_zip_footer(in);
+    if (!footer)
+        throw std::runtime_error("npz_save: header read error while adding to existing zip");
+    footer_ = *footer;
+
+    constexpr std::uint64_t blockSize = 1 << 18;
+    in.seekg(0);
+    for (std::uint64_t copied = 0; copied < footer_.offset; copied += blockSize)
+        write(zip::readBytes(in, std::min(blockSize, footer_.offset - copied)));
+    last_.centralDirectory = zip::readBytes(in, footer_.size);
 }
 
 void ArchiveWriter::write(const std::string& bytes) {

@@ -4,18 +4,32 @@
 #include "utilities/replacementfile.hpp"
 
 #include <string>
-#include <vector>
 
 namespace QuantLib {
+
+//! A member between its start and its end. Its size is known ahead, so only its CRC is still open.
+struct npy_info {
+    std::string localHeader;
+    std::string centralDirectory; //!< the earlier entries, then this member's
+    std::string endRecord;
+    File* file = nullptr; //!< null once the member has ended
+    std::uint32_t crc = 0;
+    std::uint64_t localCrcPosition = 0; //!< in the file
+    std::size_t centralCrcOffset = 0;   //!< in the directory
+};
 
 //! Streams arrays into a NumPy .npz archive, which takes the place of its target at commit.
 /*! Failures are std::runtime_error; an archive that is dropped uncommitted leaves no trace. */
 class ArchiveWriter {
   public:
-    explicit ArchiveWriter(const std::string& filename);
+    //! To append, the target must be an archive; its members are copied, since it stays untouched.
+    enum class Mode { Create, Append };
+
+    ArchiveWriter(const std::string& filename, Mode mode);
 
     //! Starts an array; exactly that many bytes of values must follow its header.
-    void start(const std::string& name, const std::string& npyHeader, std::uint64_t valueBytes);
+    const npy_info& start(const std::string& name, const std::string& npyHeader,
+                          std::uint64_t valueBytes);
     void append(const void* bytes, std::size_t count);
     void end();
 
@@ -26,13 +40,13 @@ class ArchiveWriter {
     void commit();
 
   private:
+    void takeMembersOf(const std::string& filename);
     void write(const std::string& bytes);
 
     ReplacementFile target_;
-    std::vector<zip::Entry> entries_;
-    std::uint64_t size_ = 0;    // of the members, the open one included in full
+    npy_info last_;             // its directory and end record are the archive's
+    zip::Footer footer_;        // counts the open member in full
     std::uint64_t missing_ = 0; // the bytes that the open member still lacks
-    bool inMember_ = false;
 };
 
 } // namespace QuantLib

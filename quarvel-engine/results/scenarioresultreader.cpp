@@ -35,7 +35,7 @@ std::ifstream opened(const std::string& filename, Buffering buffering = Bufferin
     if (!sg_io::hasNul(filename) && std::filesystem::is_regular_file(filename, ignored))
         in.open(filename, std::ios::binary);
     if (!in.is_open())
-        throw std::runtime_error("npz_load: Unable to open file " + filename);
+        throw std::runtime_error(zip::openFailure(filename));
     return in;
 }
 

@@ -87,14 +87,13 @@ ScenarioResultWriter::ScenarioResultWriter(std::string filename,
   points_(pointsOf(generation.timeGrid)), assets_(assetsOf(generation)) {}
 
 void ScenarioResultWriter::write_template() {
-    archive_.emplace(filename_);
-    npz_complex_save("gen_info", std::vector{info_});
-    npz_complex_save("timegrid", points_);
-    npz_complex_save("models", assets_);
+    npz_complex_save("gen_info", build_complex_descr(gen_info::columns()), std::vector{info_}, "w");
+    npz_complex_save("timegrid", build_complex_descr(timegrid_item::columns()), points_, "a");
+    npz_complex_save("models", build_complex_descr(model_item::columns()), assets_, "a");
 }
 
-void ScenarioResultWriter::write_data_start() {
-    startArray("data", {Size(info_.simul_num), assets_.size(), points_.size()});
+const npy_info& ScenarioResultWriter::write_data_start() {
+    return startArray("data", {Size(info_.simul_num), assets_.size(), points_.size()});
 }
 
 void ScenarioResultWriter::write_data(const Real* values, Size count) {
@@ -111,8 +110,8 @@ void ScenarioResultWriter::end_write_data() {
     archive().end();
 }
 
-void ScenarioResultWriter::write_rnd_data_start(const std::string& name) {
-    startArray(name, {Size(info_.simul_num), Size(info_.model_num), points_.size() - 1});
+const npy_info& ScenarioResultWriter::write_rnd_data_start(const std::string& name) {
+    return startArray(name, {Size(info_.simul_num), Size(info_.model_num), points_.size() - 1});
 }
 
 void ScenarioResultWriter::write_singlepath_custom_data(const std::string& name, const Rows& rows) {
@@ -140,24 +139,16 @@ void ScenarioResultWriter::commit() {
     archive_.reset();
 }
 
-template <class Record>
-void ScenarioResultWriter::npz_complex_save(const std::string& name,
-                                            const std::vector<Record>& records) {
-    const std::string header =
-        create_complex_npy_header(build_complex_descr(Record::columns()), {records.size()});
-    archive().save(name, header, records.data(), records.size() * sizeof(Record));
-}
-
-void ScenarioResultWriter::startArray(const std::string& name, const std::vector<Size>& shape) {
+const npy_info& ScenarioResultWriter::startArray(const std::string& name,
+                                                 const std::vector<Size>& shape) {
     std::int64_t bytes = sizeof(Real);
     for (Size extent : shape)
         QL_REQUIRE(!__builtin_mul_overflow(bytes, extent, &bytes), tooMany);
-    archive().start(name, create_npy_header(shape), bytes);
+    return archive().start(name, create_npy_header(shape), bytes);
 }
 
 ArchiveWriter& ScenarioResultWriter::archive() {
-    QL_REQUIRE(archive_, "write_template must come first");
-    return *archive_;
+    return archive_ ? *archive_ : archive_.emplace(filename_, ArchiveWriter::Mode::Append);
 }
 
 } // namespace QuantLib

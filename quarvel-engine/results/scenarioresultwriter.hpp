@@ -33,8 +33,9 @@ struct GenerationDescription {
 };
 
 //! Writes one scenario result file; records.hpp lists its members.
-/*! The calls come in the order in which they are declared. The file named is untouched until
-    commit, and a writer that is dropped before it leaves nothing behind. */
+/*! A generation makes the calls in the order in which they are declared; without write_template,
+    members are added to those of the existing file. The file named is untouched until commit, and
+    a writer that is dropped before it leaves nothing behind. */
 class ScenarioResultWriter {
   public:
     using Rows = std::vector<std::vector<Real>>;
@@ -47,14 +48,14 @@ class ScenarioResultWriter {
 
     //! Between start and end come all scenarios x assets x times values, in pieces of any length.
     //! A whole scenario at a time is fastest.
-    void write_data_start();
+    const npy_info& write_data_start();
     void write_data(const Real* values, Size count);
     void write_data(const Array& values, Size count);
     void write_data(const Array& values) { write_data(values.begin(), values.size()); }
     void end_write_data();
 
     //! The same for a member of raw random numbers: scenarios x models x steps.
-    void write_rnd_data_start(const std::string& name);
+    const npy_info& write_rnd_data_start(const std::string& name);
     void write_rnd_data(const Array& values) { write_data(values); }
     void end_write_rnd_data() { end_write_data(); }
 
@@ -64,13 +65,21 @@ class ScenarioResultWriter {
     void write_array2d_data(const std::string& name, const Rows& rows, std::pair<Size, Size> shape);
     void write_input_json_data(const std::string& name, const std::string& text);
 
+    //! A member of records. Mode "a" appends it; any other starts the file anew.
+    template <class Record>
+    void npz_complex_save(const std::string& name, const std::string& description,
+                          const std::vector<Record>& records, const std::string& mode) {
+        if (mode != "a")
+            archive_.emplace(filename_, ArchiveWriter::Mode::Create);
+        archive().save(name, create_complex_npy_header(description, {records.size()}),
+                       records.data(), records.size() * sizeof(Record));
+    }
+
     //! Completes the file and puts it in the place of the one named.
     void commit();
 
   private:
-    template <class Record>
-    void npz_complex_save(const std::string& name, const std::vector<Record>& records);
-    void startArray(const std::string& name, const std::vector<Size>& shape);
+    const npy_info& startArray(const std::string& name, const std::vector<Size>& shape);
     ArchiveWriter& archive();
 
     std::string filename_;

@@ -10,6 +10,7 @@ namespace {
 // A 32-bit field that holds this has its value in the extension.
 constexpr std::uint64_t seeExtension = 0xFFFFFFFF;
 constexpr unsigned extensionTag = 1, plainVersion = 20, extendedVersion = 45;
+constexpr std::size_t plainEndSize = 22, extendedEndSize = 76;
 
 //! The little-endian bytes of a number, capped at what the width holds.
 template <int Width>
@@ -52,14 +53,9 @@ std::string sharedFields(const Entry& entry, const std::string& extra) {
            field<4>(entry.size) + field<2>(entry.name.size()) + field<2>(extra.size());
 }
 
-std::string directoryEntry(const Entry& entry) {
-    const std::string extra = extension({entry.size, entry.size, entry.offset});
-    return "PK\1\2" + version(extra) + sharedFields(entry, extra) + zeros(10) +
-           field<4>(entry.offset) + entry.name + extra;
-}
-
-//! The 64-bit end record and its locator, which follow a directory of that size and offset.
-std::string extendedEnd(std::uint64_t count, std::uint64_t size, std::uint64_t offset) {
+//! The 64-bit end record and its locator, which stand before the plain one.
+std::string extendedEnd(const Footer& footer) {
+    const auto [count, size, offset] = footer;
     const std::string record = field<2>(extendedVersion) + field<2>(extendedVersion) + zeros(8) +
                                field<8>(count) + field<8>(count) + field<8>(size) +
                                field<8>(offset);
@@ -67,9 +63,10 @@ std::string extendedEnd(std::uint64_t count, std::uint64_t size, std::uint64_t o
            field<8>(offset + size) + field<4>(1);
 }
 
-std::string readText(std::istream& in, std::size_t count) {
+std::string readTail(std::istream& in, std::size_t count) {
     std::string bytes = zeros(count);
-    readBytes(in, bytes.data(), count);
+    if (!in.seekg(-std::streamoff(count), std::ios::end).read(bytes.data(), std::streamsize(count)))
+        throw std::runtime_error("parse_zip_footer: failed fread");
     return bytes;
 }
 
@@ -88,37 +85,56 @@ std::string localHeader(const Entry& entry) {
     return "PK\3\4" + sharedFields(entry, extra) + entry.name + extra;
 }
 
-std::string directory(const std::vector<Entry>& entries, std::uint64_t offset) {
-    std::string bytes;
-    for (const Entry& entry : entries)
-        bytes += directoryEntry(entry);
-    const std::uint64_t count = entries.size(), size = bytes.size();
-    if (offset >= seeExtension)
-        bytes += extendedEnd(count, size, offset);
-    return bytes + "PK\5\6" + zeros(4) + field<2>(count) + field<2>(count) + field<4>(size) +
-           field<4>(offset) + zeros(2);
+std::string directoryEntry(const Entry& entry) {
+    const std::string extra = extension({entry.size, entry.size, entry.offset});
+    return "PK\1\2" + version(extra) + sharedFields(entry, extra) + zeros(10) +
+           field<4>(entry.offset) + entry.name + extra;
+}
+
+std::string endRecord(const Footer& footer) {
+    const auto [count, size, offset] = footer;
+    return (offset >= seeExtension ? extendedEnd(footer) : "") + "PK\5\6" + zeros(4) +
+           field<2>(count) + field<2>(count) + field<4>(size) + field<4>(offset) + zeros(2);
 }
 
 std::optional<Entry> readLocalHeader(std::istream& in) {
     Entry entry;
     entry.offset = std::streamoff(in.tellg());
-    const std::string header = readText(in, 30);
+    const std::string header = readBytes(in, 30);
     if (header.compare(2, 2, "\3\4") != 0)
         return std::nullopt;
 
     entry.stored = fieldAt<2>(header, 8) == 0;
-    entry.crc = std::uint32_t(fieldAt<4>(header, 14));
+    entry.crc = std::uint32_t(fieldAt<4>(header, localCrcField));
     entry.size = fieldAt<4>(header, entry.stored ? 22 : 18);
-    entry.name = readText(in, fieldAt<2>(header, 26));
-    const std::string extra = readText(in, fieldAt<2>(header, 28));
+    entry.name = readBytes(in, fieldAt<2>(header, 26));
+    const std::string extra = readBytes(in, fieldAt<2>(header, 28));
     if (entry.size == seeExtension)
         entry.size = extendedSize(extra);
     return entry;
 }
 
+std::optional<Footer> parse_zip_footer(std::istream& in) {
+    std::string end = readTail(in, plainEndSize);
+    Footer footer{fieldAt<2>(end, 10), fieldAt<4>(end, 12), fieldAt<4>(end, 16)};
+    if (footer.offset == seeExtension) {
+        end = readTail(in, extendedEndSize + plainEndSize);
+        footer.offset = fieldAt<8>(end, 48);
+    }
+    const std::uint64_t directoryEnd = std::streamoff(in.tellg()) - end.size();
+    const bool follows = footer.size <= directoryEnd && footer.offset == directoryEnd - footer.size;
+    return follows && end == endRecord(footer) ? std::optional(footer) : std::nullopt;
+}
+
 void readBytes(std::istream& in, void* bytes, std::size_t count) {
     if (!in.read(static_cast<char*>(bytes), std::streamsize(count)))
         throw std::runtime_error("npz_load: failed fread");
+}
+
+std::string readBytes(std::istream& in, std::size_t count) {
+    std::string bytes = zeros(count);
+    readBytes(in, bytes.data(), count);
+    return bytes;
 }
 
 } // namespace QuantLib::zip

@@ -6,7 +6,6 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace QuantLib::zip {
 
@@ -19,17 +18,35 @@ struct Entry {
     bool stored = true;
 };
 
-//! Its length does not depend on the CRC, so it can be written again once that is known.
-std::string localHeader(const Entry& entry);
+//! What the end record says of the central directory.
+struct Footer {
+    std::uint64_t count = 0; //!< of its entries
+    std::uint64_t size = 0;
+    std::uint64_t offset = 0;
+};
 
-//! The central directory and the end records, for the given place in the file.
-std::string directory(const std::vector<Entry>& entries, std::uint64_t offset);
+//! Where the CRC stands in a local header and in a directory entry.
+constexpr std::size_t localCrcField = 14, centralCrcField = 16;
+
+std::string localHeader(const Entry& entry);
+std::string directoryEntry(const Entry& entry);
+//! All that follows the central directory.
+std::string endRecord(const Footer& footer);
 
 //! Reads the local header at the stream's position and stops at the member's first byte; nothing
 //! if the members are over.
 std::optional<Entry> readLocalHeader(std::istream& in);
 
+//! Reads the end record; nothing unless the file ends in one that follows the directory it names.
+std::optional<Footer> parse_zip_footer(std::istream& in);
+
 //! Fails unless the stream has that many bytes.
 void readBytes(std::istream& in, void* bytes, std::size_t count);
+std::string readBytes(std::istream& in, std::size_t count);
+
+//! The message for an archive that cannot be opened, to read or to write.
+inline std::string openFailure(const std::string& filename) {
+    return "npz_load: Unable to open file " + filename;
+}
 
 } // namespace QuantLib::zip

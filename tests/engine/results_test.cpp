@@ -84,7 +84,8 @@ TEST(ZipRecords, AreExtendedOnlyWhereAValueNeedsIt) {
         std::istringstream header(zip::localHeader({"a", 0, value}));
         EXPECT_EQ(header.str().size(), 31 + extended * 20);
         EXPECT_EQ(zip::readLocalHeader(header)->size, value);
-        EXPECT_EQ(zip::directory({{"a", value, 1}}, value).size(), 47 + 22 + extended * (12 + 76));
+        EXPECT_EQ(zip::directoryEntry({"a", value, 1}).size(), 47 + extended * 12);
+        EXPECT_EQ(zip::endRecord({1, 47, value}).size(), 22 + extended * 76);
     }
 }
 
@@ -92,20 +93,59 @@ TEST_F(ResultFile, EveryMemberCarriesItsChecksumAndStandsInTheDirectory) {
     write(path);
     const std::string bytes = pavUtil::fileLoad(path);
     std::istringstream in(bytes);
-    std::vector<zip::Entry> entries;
-    std::string names, content;
+    std::string names, content, entries;
     while (const auto entry = zip::readLocalHeader(in)) {
-        content.resize(entry->size);
-        zip::readBytes(in, content.data(), content.size());
+        content = zip::readBytes(in, entry->size);
         EXPECT_EQ(entry->crc, crc32_z(0, (const Bytef*)content.data(), content.size()));
-        entries.push_back(*entry);
+        entries += zip::directoryEntry(*entry);
         names += entry->name + ' ';
     }
     EXPECT_EQ(names, "gen_info.npy timegrid.npy models.npy data.npy average_data.npy "
                      "analytic_data.npy input_json.npy ");
     EXPECT_NE(content.find("[('contents', '<S0')],  'fortran_order'"), std::string::npos);
     const Size end = bytes.find("PK\1\2");
-    EXPECT_EQ(bytes.substr(end), zip::directory(entries, end));
+    EXPECT_EQ(bytes.substr(end), entries + zip::endRecord({7, entries.size(), end}));
+}
+
+TEST_F(ResultFile, AppendingGivesTheBytesOfOneWriting) {
+    const std::string text(300'000, 'j'), whole = directory / "whole.npz";
+    for (const std::string& name : {whole, path}) {
+        ScenarioResultWriter writer(name, generation);
+        writer.write_template();
+        writer.write_input_json_data("input_json", text);
+        if (name == path)
+            writer.commit();
+        writer.write_rnd_data_start("draws");
+        writer.write_rnd_data(Array(4, 0.5));
+        writer.end_write_rnd_data();
+        writer.commit();
+    }
+    EXPECT_TRUE(pavUtil::fileLoad(path) == pavUtil::fileLoad(whole));
+}
+
+TEST_F(ResultFile, OnlyAWholeArchiveIsAppendedTo) {
+    ScenarioResultWriter writer(path, generation);
+    EXPECT_FAILS_WITH(writer.write_data_start(), "npz_load: Unable to open file " + path);
+    EXPECT_TRUE(directory.names().empty());
+
+    write(path);
+    const std::string archive = pavUtil::fileLoad(path),
+                      noDirectory = "npz_save: header read error while adding to existing zip";
+    const std::string cases[][2] = {{std::string(21, '\0'), "parse_zip_footer: failed fread"},
+                                    {std::string(22, '\0'), noDirectory},
+                                    {archive.substr(1), noDirectory}};
+    for (const auto& [content, message] : cases) {
+        std::ofstream(path) << content;
+        EXPECT_FAILS_WITH(writer.write_data_start(), message);
+        EXPECT_EQ(pavUtil::fileLoad(path), content);
+    }
+}
+
+TEST_F(ResultFile, TheDirectoryIsFoundBeyondFourGibibytes) {
+    const std::uint64_t offset = 5UL << 30;
+    std::fstream sparse(path, std::ios::in | std::ios::out | std::ios::trunc);
+    sparse.seekp(offset + 47) << zip::endRecord({1, 47, offset});
+    EXPECT_EQ(zip::parse_zip_footer(sparse).value().offset, offset);
 }
 
 TEST_F(ResultFile, IsReadBackByNameAndThroughAStream) {
