@@ -48,6 +48,7 @@ ext::shared_ptr<BlackVolTermStructure> make_vol_ts(const std::string&, const Jso
     const auto [tenors, volatilities] = curvePointsOf(value);
     const Date today = evaluationDate();
     std::vector<Date> dates;
+    dates.reserve(tenors.size());
     for (const std::string& tenor : tenors)
         dates.push_back(addPeriod(today, PeriodParserExt::parse(tenor)));
     return ext::make_shared<BlackVarianceCurveExt>(

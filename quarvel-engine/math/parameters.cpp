@@ -120,6 +120,7 @@ Parameter deterministicParameter(const std::vector<std::string>& tenors,
     QL_REQUIRE(!values.empty(), "values is empty");
     QL_REQUIRE(tenors.size() == values.size(), "tenors_size is not equal to values_size");
     std::vector<Time> times;
+    times.reserve(tenors.size());
     for (const std::string& tenor : tenors)
         times.push_back(PeriodParserExt::parse_yearfrac(tenor));
     return filled({times, NoConstraint(), tenors}, values, fixed);
@@ -163,6 +164,7 @@ void resetTimes(Parameter& parameter, const Date& referenceDate, const Calendar&
         return;
 
     std::vector<Time> times;
+    times.reserve(tenors.size());
     for (const std::string& tenor : tenors) {
         const Date date =
             advance(calendar, referenceDate, PeriodParserExt::parse(tenor), ModifiedFollowing);

@@ -78,7 +78,7 @@ void ArchiveWriter::takeMembersOf(const std::string& filename) {
         throw std::runtime_error("npz_save: header read error while adding to existing zip");
     footer_ = *footer;
 
-    constexpr std::uint64_t blockSize = 1 << 18;
+    constexpr std::uint64_t blockSize = 256 * 1024UL;
     in.seekg(0);
     for (std::uint64_t copied = 0; copied < footer_.offset; copied += blockSize)
         write(zip::readBytes(in, std::min(blockSize, footer_.offset - copied)));

@@ -1,6 +1,6 @@
 #include "results/npy.hpp"
 
-#include <istream>
+#include <sstream>
 #include <stdexcept>
 
 namespace QuantLib {
@@ -20,11 +20,11 @@ std::string shapeText(const std::vector<Size>& shape) {
 } // namespace
 
 std::string build_complex_descr(const std::vector<col_type>& columns) {
-    std::string items;
+    std::ostringstream items;
     for (const auto& [name, type, size] : columns)
-        items += (items.empty() ? "('" : ",('") + name + "', '" + BigEndianTest() + type +
-                 std::to_string(size) + "')";
-    return '[' + items + "],";
+        items << (items.tellp() > 0 ? ",('" : "('") << name << "', '" << BigEndianTest() << type
+              << size << "')";
+    return '[' + items.str() + "],";
 }
 
 std::string build_simple_descr(const std::string&) {

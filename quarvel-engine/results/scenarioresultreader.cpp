@@ -21,7 +21,7 @@ using SharedRows = ScenarioResultReader::SharedRows;
 // A slice needs one or two values of every row. Rows up to this long are cheaper to read whole,
 // a block at a time, than to seek in.
 constexpr Size longestRowInBlocks = 1024;
-constexpr Size valuesInBlock = 32 * 1024;
+constexpr Size valuesInBlock = 32 * 1024UL;
 
 enum class Buffering { Off, On };
 

@@ -12,7 +12,7 @@ namespace QuantLib {
 namespace {
 
 // Few system calls, from a buffer that still fits in the processor's cache.
-constexpr std::size_t bufferSize = 256 * 1024;
+constexpr std::size_t bufferSize = 256 * 1024UL;
 
 } // namespace
 
