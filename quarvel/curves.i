@@ -2,6 +2,7 @@
 
 %{
 #include "curves/concretecurves.hpp"
+#include "curves/curvefactory.hpp"
 #include "termstructures/quotehandle.hpp"
 
 #include <ql/termstructures/yield/forwardspreadedtermstructure.hpp>
@@ -9,6 +10,7 @@
 
 using QuantLib::MarketCurveRate;
 using QuantLib::YieldCurveExt;
+using VizuzOzuViz::YieldCurveFactory;
 %}
 
 %holder_subclass(core_ZeroSpreadedTermStructure, ZeroSpreadedTermStructurePtr,
@@ -97,6 +99,42 @@ struct MarketCurveRate {
             return new DiscountFactorCurveExtPtr(new QuantLib::DiscountFactorCurveExt(
                 ref_date, periods_str, discountFactors, interpolator1DType, extrapolator1DType,
                 family_name));
+        }
+    }
+};
+
+%qualified_holder(Extrapolation)
+%qualified_holder(MarketConvension)
+
+%holder_subclass(core_BootstrapCurve, BootstrapCurvePtr, YieldCurveExtPtr) {
+  public:
+    %extend {
+        BootstrapCurvePtr(const QuantLib::Date& refDate,
+                          const std::vector<std::string>& tenors_str,
+                          const std::vector<std::string>& rateTypes,
+                          const std::vector<QuantLib::Real>& quotes,
+                          Interpolator1D::Type interpolatorID,
+                          const boost::shared_ptr<QuantLib::Extrapolation>& extrapolation,
+                          const boost::shared_ptr<QuantLib::MarketConvension>& mc) {
+            return new BootstrapCurvePtr(YieldCurveFactory::bootstrapping_generic(
+                refDate, tenors_str, rateTypes, quotes, interpolatorID, extrapolation, mc));
+        }
+    }
+};
+
+%holder_subclass(core_BootstapSwapCurveCCP, BootstrapSwapCurveCCPPtr, YieldCurveExtPtr) {
+  public:
+    %extend {
+        BootstrapSwapCurveCCPPtr(const QuantLib::Date& refDate,
+                                 const std::vector<std::string>& tenors_str,
+                                 const std::vector<std::string>& rateTypes,
+                                 const std::vector<QuantLib::Real>& quotes,
+                                 Interpolator1D::Type interpolatorID,
+                                 const boost::shared_ptr<QuantLib::Extrapolation>& extrapolation,
+                                 const std::string& familyname, bool forSettlement) {
+            return new BootstrapSwapCurveCCPPtr(YieldCurveFactory::bootstrapping_ccp(
+                refDate, tenors_str, rateTypes, quotes, interpolatorID, extrapolation, familyname,
+                forSettlement));
         }
     }
 };

@@ -166,3 +166,8 @@ struct IMM {
     static std::string nextCode(const std::string& immCode, bool mainCycle = true,
                                 const Date& referenceDate = Date());
 };
+
+// Some parameters are declared, and so appear in messages, under the qualified name.
+namespace QuantLib {
+typedef ::Date Date;
+}

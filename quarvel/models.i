@@ -10,13 +10,7 @@ using scenariogenerator::BK1F_Model, scenariogenerator::CIR1F_Model, scenariogen
 using scenariogenerator::ProcessModelFactory;
 %}
 
-// Messages about some arguments give the class its namespace; docstrings do not.
-namespace QuantLib {
-typedef ::Parameter Parameter;
-typedef ::YieldTermStructure YieldTermStructure;
-}
-%typemap(doc, type="Parameter") const boost::shared_ptr<QuantLib::Parameter>& ""
-%typemap(doc, type="YieldTermStructure") const boost::shared_ptr<QuantLib::YieldTermStructure>& ""
+%qualified_holder(Parameter)
 
 // The method NAME, which answers with EXPRESSION of the held MODEL.
 %define %model_number(MODEL, NAME, EXPRESSION)

@@ -18,11 +18,7 @@ class IRsgWrapper {
     void reset();
 };
 
-// Messages about a generator argument give the class its namespace; docstrings do not.
-namespace QuantLib {
-typedef ::IRsgWrapper IRsgWrapper;
-}
-%typemap(doc, type="IRsgWrapper") const boost::shared_ptr<QuantLib::IRsgWrapper>& ""
+%qualified_holder(IRsgWrapper)
 
 %feature("docstring") RsgPtr::RsgPtr "
 Parameters

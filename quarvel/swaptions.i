@@ -13,11 +13,6 @@ struct Settlement {
     enum Method { PhysicalOTC, PhysicalCleared, CollateralizedCashPrice, ParYieldCurve };
 };
 
-namespace QuantLib {
-typedef ::YieldTermStructure YieldTermStructure;
-}
-%typemap(doc, type="YieldTermStructure") const boost::shared_ptr<QuantLib::YieldTermStructure>& ""
-
 %holder_subclass(core_Swaption, SwaptionPtr, boost::shared_ptr<Instrument>) {
   public:
     %extend {

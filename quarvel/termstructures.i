@@ -41,5 +41,6 @@ class YieldTermStructure {
     bool allowsExtrapolation();
 };
 
+%qualified_holder(YieldTermStructure)
 %handle(YieldTermStructure)
 %relinkable_handle(YieldTermStructure)

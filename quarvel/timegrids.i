@@ -8,12 +8,6 @@ using QuantLib::TimeArrayGrid;
 using QuantLib::TimeEqualGrid;
 %}
 
-// The constructors' messages name these two with their namespace.
-namespace QuantLib {
-typedef ::Date Date;
-typedef ::Size Size;
-}
-
 %feature("docstring") TimeGrid::TimeGrid "
 Parameters
 ----------

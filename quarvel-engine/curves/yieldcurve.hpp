@@ -15,6 +15,8 @@ class Value;
 
 namespace QuantLib {
 
+struct MarketConvension;
+
 //! How a curve rolls its pillar dates and reads its rates, whose frequency is always annual.
 struct CurveConventions {
     static CurveConventions of(const std::string& familyName);
@@ -89,6 +91,39 @@ class YieldCurveExt : public YieldTermStructure, public YieldTermStructureExt {
                                                                   const std::vector<Date>& dates);
     //! Keeps the parameters of the extrapolation that the curve has now.
     static ext::shared_ptr<YieldTermStructure> build_yield_curve(const YieldCurveExt& curve);
+    //@}
+
+    //! \name Bootstrapping
+    //@{
+    //! Annually compounded zero rates at the quotes' tenors or, given two or more, at the pillars.
+    /*! Sets the evaluation date to the reference date, and leaves it there. */
+    static ext::shared_ptr<YieldCurveExt>
+    bootstrapping(const Date& referenceDate, const std::vector<Period>& tenors,
+                  const std::vector<Real>& quotes,
+                  const std::vector<MarketCurveRate::Type>& rateTypes,
+                  Interpolator1D::Type interpolator, Extrapolator1D::Type extrapolator,
+                  const ext::shared_ptr<MarketConvension>& convention,
+                  const std::vector<Period>& pillars = {});
+
+    //! As above, for cash quotes only: a family has no conventions for swaps or bonds.
+    static ext::shared_ptr<YieldCurveExt>
+    bootstrapping(const Date& referenceDate, const std::vector<std::string>& tenorTexts,
+                  const std::vector<Real>& quotes,
+                  const std::vector<MarketCurveRate::Type>& rateTypes,
+                  Interpolator1D::Type interpolator, Extrapolator1D::Type extrapolator,
+                  const std::string& familyName, const std::vector<std::string>& pillarTexts = {});
+    static ext::shared_ptr<YieldCurveExt>
+    bootstrapping(const Date& referenceDate, const std::vector<MarketCurveRate>& rates,
+                  Interpolator1D::Type interpolator, Extrapolator1D::Type extrapolator,
+                  const std::string& familyName, const std::vector<std::string>& pillarTexts = {});
+
+    //! The clearing house's quarterly curve; for settlement it starts on the next business day.
+    /*! The last argument is not used. */
+    static ext::shared_ptr<YieldCurveExt>
+    bootstrapping_ccp(const Date& referenceDate, const std::vector<MarketCurveRate>& rates,
+                      Interpolator1D::Type interpolator, Extrapolator1D::Type extrapolator,
+                      const std::string& familyName, bool forSettlement,
+                      const std::vector<std::string>& = {});
     //@}
 
     //! \name The inner curve

@@ -15,10 +15,9 @@ Real IndexManagerExt::getIndex(const std::string& name, const Date& date) const 
 
 ext::shared_ptr<YieldTermStructure> IndexManagerExt::getCurve(const std::string& name,
                                                               const Date& date) {
-    for (const auto& [day, curve] : getCurveHistory(name))
-        if (day == date)
-            return curve;
-    return nullptr;
+    const CurveHistory& history = getCurveHistory(name);
+    const auto found = history.find(date);
+    return found == history.end() ? nullptr : found->second;
 }
 
 const IndexManagerExt::CurveHistory& IndexManagerExt::getCurveHistory(const std::string& name) {

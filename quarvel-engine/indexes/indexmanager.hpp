@@ -13,7 +13,8 @@ namespace QuantLib {
 /*! Names are read in any letter case, and asking about an unknown one enters it. */
 class IndexManagerExt {
   public:
-    using CurveHistory = TimeSeries<ext::shared_ptr<YieldTermStructure>>;
+    // The library's TimeSeries has no null value for a pointer.
+    using CurveHistory = std::map<Date, ext::shared_ptr<YieldTermStructure>>;
 
     static IndexManagerExt& instance();
 

@@ -42,6 +42,10 @@ Interpolator1D::Type Interpolator1D::parse(const std::string& text) {
     return interpolators1D.parse(text, "unknown Interpolator1D type : " + text);
 }
 
+std::optional<Interpolator1D::Type> Interpolator1D::find(const std::string& text) {
+    return interpolators1D.find(text);
+}
+
 Interpolator2D::Type Interpolator2D::parse(const std::string& text) {
     return interpolators2D.parse(text, "unknown Interpolator2D type : " + text);
 }

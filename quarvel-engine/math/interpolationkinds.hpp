@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace QuantLib {
@@ -27,6 +28,7 @@ struct Interpolator1D {
         MonotonicLogParabolic
     };
     static Type parse(const std::string& text);
+    static std::optional<Type> find(const std::string& text);
 };
 
 struct Interpolator2D {

@@ -48,6 +48,7 @@ typedef Real Volatility;
 // Some parameters are declared, and so appear in messages, under their qualified names.
 namespace QuantLib {
 typedef double Real;
+typedef ::Size Size;
 }
 
 // Any int chooses a Size overload, so that -1 is an OverflowError rather than "no such overload".

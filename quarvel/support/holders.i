@@ -37,6 +37,15 @@ class shared_ptr<NAME> {
 %holder(NAME)
 %enddef
 
+// Lets a parameter be declared as a holder of QuantLib::NAME, which is how messages then name it.
+// Docstrings keep the plain name.
+%define %qualified_holder(NAME)
+namespace QuantLib {
+typedef ::NAME NAME;
+}
+%typemap(doc, type=#NAME) const boost::shared_ptr<QuantLib::NAME>& ""
+%enddef
+
 // Opens the Python class NAME: the holder BASE, known to hold a more specific object. In C++
 // POINTER is BASE itself, and methods reach the object through held<T>($self).
 //
