@@ -1,5 +1,6 @@
 """The rules that hold for every function: conversions, failures, sequences."""
 
+import collections
 import contextlib
 import datetime
 import gc
@@ -115,6 +116,12 @@ def test_a_sequence_refuses_bad_slices_and_impossible_sizes():
     for arguments in [(2**64 - 1,), (2**64 - 1, True)]:
         with pytest.raises(RuntimeError):
             qv.BoolVector(*arguments)
+
+
+@pytest.mark.parametrize("row", [np.array(1.0), collections.UserDict(key=1.0)])
+def test_what_only_looks_like_a_sequence_makes_no_vector(row):
+    with pytest.raises(TypeError):
+        qv.core_RsgExternal(1, 1, [row])
 
 
 def test_evaluation_date_is_shared_with_the_library():

@@ -114,6 +114,7 @@ Date advance(const Calendar& calendar, const Date& date, const Period& period,
 std::vector<Date> advanceAll(const Calendar& calendar, const Date& date,
                              const std::vector<Period>& periods, BusinessDayConvention convention) {
     std::vector<Date> dates;
+    dates.reserve(periods.size());
     for (const Period& period : periods)
         dates.push_back(advance(calendar, date, period, convention));
     return dates;

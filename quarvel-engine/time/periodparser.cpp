@@ -68,6 +68,7 @@ Period PeriodParserExt::parse(const std::string& text) {
 
 std::vector<Period> PeriodParserExt::parseAll(const std::vector<std::string>& texts) {
     std::vector<Period> periods;
+    periods.reserve(texts.size());
     for (const std::string& text : texts)
         periods.push_back(parse(text));
     return periods;

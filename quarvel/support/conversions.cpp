@@ -82,6 +82,22 @@ MatrixExtraction extractMatrix(PyObject* source, Matrix* target) try {
     return MatrixExtraction::Malformed;
 }
 
+bool isSizedSequence(PyObject* source) {
+    if (PySequence_Check(source) == 0)
+        return false;
+    if (PySequence_Size(source) >= 0)
+        return true;
+    PyErr_Clear();
+    return false;
+}
+
+PyObject* itemOrNone(PyObject* sequence, Py_ssize_t index) {
+    if (PyObject* item = PySequence_GetItem(sequence, index))
+        return item;
+    PyErr_Clear();
+    Py_RETURN_NONE;
+}
+
 PyObject* plainSlice(PyObject* slice) {
     Py_ssize_t start = 0, stop = 0, step = 0;
     if (PySlice_Unpack(slice, &start, &stop, &step) < 0)

@@ -1,4 +1,4 @@
-// Python lists and tuples as the library's Array and Matrix, and slices as plain numbers.
+// Python lists and tuples as the library's Array and Matrix; sequences and slices read safely.
 #pragma once
 
 #include <Python.h>
@@ -21,6 +21,12 @@ enum class MatrixExtraction {
 
 //! Fills the target from a list or tuple of rows of equal length.
 MatrixExtraction extractMatrix(PyObject* source, QuantLib::Matrix* target);
+
+//! Whether the object is a sequence that has a length, as a 0-dimensional NumPy array has not.
+bool isSizedSequence(PyObject* source);
+
+//! A new reference to the item, or to None, which converts to no element, if there is none.
+PyObject* itemOrNone(PyObject* sequence, Py_ssize_t index);
 
 //! A new slice of the same elements, made of ints that can be added without overflow.
 /*! Null, with a Python error set, for a step of 0 or a part that is no index. */

@@ -1,3 +1,11 @@
+// The generated conversion to a vector dereferences an item that it has failed to fetch.
+%{
+#include "support/conversions.hpp"
+
+#define PySequence_Check isSizedSequence
+#define PySequence_GetItem itemOrNone
+%}
+
 %include <std_vector.i>
 
 // The generated methods do not notice a slice that they have failed to read.
