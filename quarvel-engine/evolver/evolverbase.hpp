@@ -2,10 +2,11 @@
 
 #include "models/esgmodel.hpp"
 #include "randomnumbers/irsgwrapper.hpp"
+#include "results/scenarioresultreader.hpp"
 
 namespace scenariogenerator {
 
-using QuantLib::IRsgWrapper;
+using QuantLib::IRsgWrapper, QuantLib::StaticCalcNoArgType;
 
 //! What a scenario generator knows about its runs.
 struct GenerationRecord {
@@ -17,7 +18,6 @@ struct GenerationRecord {
     std::string hashCode, inputJson;
 };
 
-enum class StaticCalcNoArgType { Mean };
 enum class StaticCalcSingleArgType {};
 
 //! A scenario generator. It shares its models and its random generator with the caller.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "evolver/evolverbase.hpp"
-#include "results/scenarioresultreader.hpp"
 
 namespace scenariogenerator {
 

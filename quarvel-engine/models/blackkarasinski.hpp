@@ -24,6 +24,7 @@ class BK1F_Model : public FittedRateModel {
     Real optionDeviation(Time maturity) const override;
     void scaleByLevel(const Array& path, Array& shocks) const override;
 
+    //! ln r0, then the shift of ln r over each step.
     const std::vector<Real>& fitting_alpha(const TimeGridExt& grid) const;
     boost::shared_ptr<QuantLib::BK1FactorProcess> processWith(std::vector<Real> shifts) const;
 

@@ -43,8 +43,9 @@ boost::shared_ptr<YieldTermStructure> FittedRateModel::model_yieldcurve() const 
 
 std::vector<DebugPrintInfo> FittedRateModel::debug_value_print(const TimeGridExt& grid) const {
     std::vector<DebugPrintInfo> report = ProcessModel::debug_value_print(grid);
-    appendListed(report, curveReport(curve(), grid, QuantLib::Compounded,
-                                     {"FITTINGSPOT", "FITTINGFORWARD", "FITTINGDISCOUNT"}));
+    appendListed(report, debug_value_print_termstructure(
+                             curve(), grid, QuantLib::Compounded,
+                             {"FITTINGSPOT", "FITTINGFORWARD", "FITTINGDISCOUNT"}));
     return report;
 }
 

@@ -89,8 +89,8 @@ boost::shared_ptr<YieldTermStructure> G2Ext_Model::model_yieldcurve() const {
 }
 
 std::vector<DebugPrintInfo> G2Ext_Model::debug_value_print(const TimeGridExt& grid) const {
-    return curveReport(curve(), grid, QuantLib::Continuous,
-                       {"FittingSpot", "FittingForward", "FittingDiscount"});
+    return debug_value_print_termstructure(curve(), grid, QuantLib::Continuous,
+                                           {"FittingSpot", "FittingForward", "FittingDiscount"});
 }
 
 // Simulation

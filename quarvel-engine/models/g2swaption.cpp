@@ -8,17 +8,22 @@
 namespace scenariogenerator {
 namespace {
 
-//! The y at which payments worth lambda exp(-Bb y) add up to par.
-Real criticalFactor(const Array& lambda, const Array& Bb) {
-    const auto shortfall = [&](Real y) {
-        Real value = 1.0;
+//! By how much payments worth lambda exp(-Bb y) fall short of par.
+struct SolvingFunction {
+    const Array &lambda, &Bb;
+    Real operator()(Real y) const {
+        Real shortfall = 1.0;
         for (Size i = 0; i < lambda.size(); ++i)
-            value -= lambda[i] * std::exp(-Bb[i] * y);
-        return value;
-    };
+            shortfall -= lambda[i] * std::exp(-Bb[i] * y);
+        return shortfall;
+    }
+};
+
+//! The y at which exercise just breaks even.
+Real criticalFactor(const Array& lambda, const Array& Bb) {
     QuantLib::Brent solver;
     solver.setMaxEvaluations(1000);
-    return solver.solve(shortfall, 1e-6, 0.0, -100.0, 100.0);
+    return solver.solve(SolvingFunction{lambda, Bb}, 1e-6, 0.0, -100.0, 100.0);
 }
 
 } // namespace

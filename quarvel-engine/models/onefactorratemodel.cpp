@@ -8,12 +8,12 @@ Real IR_1FactorModel::onefactor_discountBond(Time t, Time T, Rate x) const {
 }
 
 Rate IR_1FactorModel::onefactor_spot(Time t, Time term, Rate x) const {
-    QL_REQUIRE(term >= 0.0, "time interval(spot_maturity_t - now) must be positive - " << term);
+    QL_REQUIRE(term >= 0.0, "time interval(spot_maturity_t - now) must be positive - " << term - t);
     return -std::log(discountBond(t, t + term, x)) / term;
 }
 
 Rate IR_1FactorModel::onefactor_forward(Time t, Time start, Time term, Rate x) const {
-    QL_REQUIRE(start >= 0.0, "time interval(now - start_t) must be positive - " << start);
+    QL_REQUIRE(start >= 0.0, "time interval(now - start_t) must be positive - " << start - t);
     return std::log(discountBond(t, t + start, x) / discountBond(t, t + start + term, x)) / term;
 }
 

@@ -43,6 +43,14 @@ class ProcessModel : public ProcessValue {
     virtual void set_model_internal_random(const TimeGridExt&, Size /*seed*/) {}
     //! Simulates one scenario, into the current path and the model's own one of `paths`.
     void evolve_all(const TimeGridExt& grid, const std::vector<Real>& random, MultiPath& paths);
+    //! Other layouts of the random numbers, which no model reads.
+    void evolve_all(const TimeGridExt&, const std::vector<Real>&, const std::vector<Real>&,
+                    const std::vector<Real>&, MultiPath&) {
+        QL_FAIL("not implemented");
+    }
+    void evolve_all(const TimeGridExt&, const std::vector<std::vector<Real>>&, MultiPath&) {
+        QL_FAIL("not implemented");
+    }
     Real value(const MultiPath& paths, Size i) const { return paths[index_].at(i); }
     //! For each factor, the normal numbers of the current scenario by the point that they lead to.
     std::vector<Array>& random_arrays() { return random_; }

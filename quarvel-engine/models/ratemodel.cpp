@@ -251,10 +251,9 @@ void IR_ProcessModel::unsupported(const char* operation) const {
     QL_FAIL("not support from this model( " << operation << " ) : " << model_type());
 }
 
-std::vector<DebugPrintInfo> IR_ProcessModel::curveReport(const YieldTermStructure& curve,
-                                                         const TimeGridExt& grid,
-                                                         QuantLib::Compounding compounding,
-                                                         const std::vector<std::string>& names) {
+std::vector<DebugPrintInfo> IR_ProcessModel::debug_value_print_termstructure(
+    const YieldTermStructure& curve, const TimeGridExt& grid, QuantLib::Compounding compounding,
+    const std::vector<std::string>& names) {
     const QuantLib::CurveOnGrid onGrid(curve, grid);
     std::vector<DebugPrintInfo> report{{names[0], {}}, {names[1], {}}, {names[2], {}}};
     for (Size i = 0; i < grid.size(); ++i) {

@@ -119,10 +119,10 @@ class IR_ProcessModel : public ProcessModel {
     [[noreturn]] void unsupported(const char* operation) const;
 
     //! The curve's zero rates, forwards and discount factors on the grid, under these three names.
-    static std::vector<DebugPrintInfo> curveReport(const YieldTermStructure& curve,
-                                                   const TimeGridExt& grid,
-                                                   QuantLib::Compounding compounding,
-                                                   const std::vector<std::string>& names);
+    static std::vector<DebugPrintInfo>
+    debug_value_print_termstructure(const YieldTermStructure& curve, const TimeGridExt& grid,
+                                    QuantLib::Compounding compounding,
+                                    const std::vector<std::string>& names);
 
   private:
     //! For each point i, the loadings of the bond with terms[i] to run.
