@@ -19,8 +19,9 @@ def figures():
 
     def bootstrap():
         for _ in range(CURVES):
-            qv.core_BootstrapCurve(qv.Date(2021, 3, 5), TENORS, kinds, QUOTES,
-                                   qv.Interpolator1D.Linear, qv.FlatExtrapolation("forward"), market)
+            qv.core_BootstrapCurve(
+                qv.Date(2021, 3, 5), TENORS, kinds, QUOTES, qv.Interpolator1D.Linear,
+                qv.FlatExtrapolation("forward"), market)
 
     (ours,) = race(bootstrap)
     theirs = peer("bootstrap", CURVES, *(item for pillar in zip(TENORS, QUOTES) for item in pillar))

@@ -8,6 +8,8 @@
 #include <ql/termstructures/yield/forwardspreadedtermstructure.hpp>
 #include <ql/termstructures/yield/zerospreadedtermstructure.hpp>
 
+#include <boost/algorithm/string/predicate.hpp>
+
 using QuantLib::MarketCurveRate;
 using QuantLib::YieldCurveExt;
 using VizuzOzuViz::YieldCurveFactory;
@@ -49,6 +51,12 @@ using VizuzOzuViz::YieldCurveFactory;
         }
     }
 };
+
+// The generated setters test for a record themselves, and do nothing without one.
+%typemap(check, noblock=1) MarketCurveRate* self {
+    if (!$1 && !boost::ends_with("$symname", "_set") && refuseNullObject("$symname", "$1_type"))
+        SWIG_fail;
+}
 
 struct MarketCurveRate {
     enum Type { Cash, Swap, Bond };

@@ -25,6 +25,12 @@ template <class T>
 class TimeSeries {};
 %template(RealTimeSeries) TimeSeries<Real>;
 
+// Its class is there only to free it, and stays out of the docstrings.
+%feature("autodoc", "IndexManager_setHistory(IndexManager self, std::string const & name, "
+                    "TimeSeries< Real > const & fixings)") IndexManager::setHistory;
+%feature("autodoc", "IndexManager_getHistory(IndexManager self, std::string const & name) -> "
+                    "TimeSeries< Real > const &") IndexManager::getHistory;
+
 %nodefaultctor IndexManager;
 class IndexManager {
   public:
@@ -155,7 +161,8 @@ class Index {
 %holder(MarketConvension)
 class MarketConvension {};
 
-%holder_subclass(core_MarketConvension, MarketConvensionPtr, boost::shared_ptr<MarketConvension>) {};
+%holder_subclass(core_MarketConvension, MarketConvensionPtr,
+                 boost::shared_ptr<MarketConvension>) {};
 
 %holder_subclass(core_VanillaSwapMarketConvension, VanillaSwapMarketConvensionPtr,
                  MarketConvensionPtr) {

@@ -174,6 +174,15 @@ def test_spreaded_curves():
         math.exp(-0.12))
 
 
+def test_market_rates_are_plain_records():
+    (rate,) = qv.MarketCurveRateVector([qv.MarketCurveRate("3M", 0.01, qv.MarketCurveRate.Swap)])
+    rate.rate = 0.02
+    assert (rate.tenor, rate.rate, rate.rateType) == ("3M", 0.02, 1)
+    assert low.MarketCurveRate_tenor_set(None, "1Y") is None
+    with pytest.raises(ValueError):
+        low.MarketCurveRate_tenor_get(None)
+
+
 @pytest.mark.parametrize(
     "build, message",
     [

@@ -1,6 +1,5 @@
 // Bootstraps won swap curves with the library's own piecewise curve.
-// Arguments: the number of curves, then a tenor and a quote for each pillar; the first two are
-// cash.
+// Arguments: the number of curves, then a tenor and a quote for each pillar, two of cash first.
 #include "indexes/krwcd.hpp"
 #include "time/southkorea.hpp"
 #include "timing.hpp"
