@@ -32,7 +32,7 @@ Volatility impliedVolatility(Real targetValue) {
     return impliedVolatility(*held<KIND>($self), targetValue);
 }
 void _setPricingParams_GBMConst(double x0, double rf, double div, double vol) {
-    setMarket(*held<KIND>($self), QuantLib::todaysMarket(x0, rf, div, vol));
+    setMarket(*held<KIND>($self), x0, rf, div, vol);
 }
 %held_reader(KIND, Real, delta)
 %held_reader(KIND, Real, gamma)

@@ -12,7 +12,7 @@ OptionValue AnalyticGreeksBarrierEngine::valueWith(const BarrierOption::argument
                 terms.barrierType == Barrier::DownIn || terms.barrierType == Barrier::UpIn;
             return knockIn ? terms.rebate : point.payoff();
         }
-        AnalyticBarrierEngine engine(ProcessFactory::generalizedblackscholesprocess(point));
+        AnalyticBarrierEngine engine(ext::make_shared<FlatMarketProcess>(point));
         auto& moved = dynamic_cast<BarrierOption::arguments&>(*engine.getArguments());
         moved = terms;
         moved.exercise = ext::make_shared<EuropeanExercise>(point.maturity);

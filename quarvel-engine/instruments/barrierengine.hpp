@@ -10,7 +10,8 @@ namespace QuantLib {
 /*! Vega and the rhos are per percentage point. */
 class AnalyticGreeksBarrierEngine : public BarrierOption::engine {
   public:
-    explicit AnalyticGreeksBarrierEngine(const FlatMarket& market) : market_(market) {}
+    AnalyticGreeksBarrierEngine(Real x0, Rate rf, Rate div, Volatility vol)
+    : market_(todaysMarket(x0, rf, div, vol)) {}
 
     const FlatMarket& market() const { return market_; }
     void calculate() const override;

@@ -11,10 +11,19 @@ namespace QuantLib {
 class AnalyticEuropeanManyEngine : public AnalyticEuropeanEngine,
                                    public OneAssetOptionPortfolioCalculateMany {
   public:
-    explicit AnalyticEuropeanManyEngine(const FlatMarket& market);
+    explicit AnalyticEuropeanManyEngine(const ext::shared_ptr<FlatMarketProcess>& process)
+    : AnalyticEuropeanEngine(process), market_(process->market()) {}
 
+    const FlatMarket& market() const override { return market_; }
+
+    //! The value of a European option, for which the point says all there is to know.
+    static OptionValue valueWith(const Exercise& exercise);
+
+  private:
     Real resultAt(OptionResult result, const OptionPoint& point,
                   const Exercise& exercise) const override;
+
+    FlatMarket market_;
 };
 
 } // namespace QuantLib

@@ -33,18 +33,14 @@ MeshResults solve(const Exercise& exercise, const OptionPoint& point) {
         return {point.payoff(), point.payoff() > 0.0 ? Real(point.type) : 0.0, 0.0};
 
     // Driven directly: an instrument would consult the global evaluation date.
-    FdBlackScholesVanillaEngine engine(ProcessFactory::generalizedblackscholesprocess(point), 100,
-                                       100, 0, FdmSchemeDesc::CrankNicolson());
+    FdBlackScholesVanillaEngine engine(ext::make_shared<FlatMarketProcess>(point), 100, 100, 0,
+                                       FdmSchemeDesc::CrankNicolson());
     auto& terms = dynamic_cast<Option::arguments&>(*engine.getArguments());
     terms.payoff = ext::make_shared<PlainVanillaPayoff>(point.type, point.strike);
     terms.exercise = exerciseAt(exercise, point);
     engine.calculate();
     const auto& results = dynamic_cast<const OneAssetOption::results&>(*engine.getResults());
     return {results.value, results.delta, results.gamma};
-}
-
-OptionValue valueWith(const Exercise& exercise) {
-    return [&exercise](const OptionPoint& point) { return solve(exercise, point).value; };
 }
 
 Real valueADayEarlier(const Exercise& exercise, const OptionPoint& point) {
@@ -58,9 +54,13 @@ Real valueADayEarlier(const Exercise& exercise, const OptionPoint& point) {
 
 } // namespace
 
-void FDVanillaOptionGreeksManyEngine::calculate() const {
+OptionValue FDVanillaOptionGreeksEngine::valueWith(const Exercise& exercise) {
+    return [&exercise](const OptionPoint& point) { return solve(exercise, point).value; };
+}
+
+void FDVanillaOptionGreeksEngine::calculate() const {
     const Exercise& exercise = *arguments_.exercise;
-    const OptionPoint point(market(), arguments_);
+    const OptionPoint point(market_, arguments_);
     const MeshResults mesh = solve(exercise, point);
     results_.value = mesh.value;
     results_.delta = mesh.delta;

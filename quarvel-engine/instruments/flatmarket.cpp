@@ -9,23 +9,34 @@
 #include <ql/time/daycounters/actual365fixed.hpp>
 
 namespace QuantLib {
+namespace {
+
+Handle<YieldTermStructure> flatCurve(const Date& referenceDate, Rate rate) {
+    return Handle<YieldTermStructure>(
+        ext::make_shared<FlatForward>(referenceDate, rate, Actual365Fixed(), Compounded, Annual));
+}
+
+Handle<BlackVolTermStructure> flatVolatility(const Date& referenceDate, Volatility vol) {
+    return Handle<BlackVolTermStructure>(
+        ext::make_shared<BlackConstantVol>(referenceDate, NullCalendar(), vol, Actual365Fixed()));
+}
+
+} // namespace
 
 FlatMarket todaysMarket(Real x0, Rate rf, Rate div, Volatility vol) {
     return {x0, rf, div, vol, evaluationDate()};
 }
 
-ext::shared_ptr<GeneralizedBlackScholesProcess>
-ProcessFactory::generalizedblackscholesprocess(const FlatMarket& market) {
-    const Actual365Fixed dayCounter;
-    const auto curve = [&](Rate rate) {
-        return Handle<YieldTermStructure>(ext::make_shared<FlatForward>(
-            market.referenceDate, rate, dayCounter, Compounded, Annual));
-    };
-    return ext::make_shared<GeneralizedBlackScholesProcess>(
-        Handle<Quote>(ext::make_shared<SimpleQuote>(market.spot)), curve(market.div),
-        curve(market.rf),
-        Handle<BlackVolTermStructure>(ext::make_shared<BlackConstantVol>(
-            market.referenceDate, NullCalendar(), market.vol, dayCounter)));
+FlatMarketProcess::FlatMarketProcess(const FlatMarket& market)
+: GeneralizedBlackScholesProcess(Handle<Quote>(ext::make_shared<SimpleQuote>(market.spot)),
+                                 flatCurve(market.referenceDate, market.div),
+                                 flatCurve(market.referenceDate, market.rf),
+                                 flatVolatility(market.referenceDate, market.vol)),
+  market_(market) {}
+
+ext::shared_ptr<FlatMarketProcess>
+ProcessFactory::generalizedblackscholesprocess(Real x0, Rate rf, Rate div, Volatility vol) {
+    return ext::make_shared<FlatMarketProcess>(todaysMarket(x0, rf, div, vol));
 }
 
 } // namespace QuantLib

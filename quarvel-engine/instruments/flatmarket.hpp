@@ -16,9 +16,21 @@ struct FlatMarket {
 //! The flat market seen from the present evaluation date.
 FlatMarket todaysMarket(Real x0, Rate rf, Rate div, Volatility vol);
 
+//! The Black-Scholes process of a flat market, which remembers the numbers it was built from.
+class FlatMarketProcess : public GeneralizedBlackScholesProcess {
+  public:
+    explicit FlatMarketProcess(const FlatMarket& market);
+
+    const FlatMarket& market() const { return market_; }
+
+  private:
+    FlatMarket market_;
+};
+
 struct ProcessFactory {
-    static ext::shared_ptr<GeneralizedBlackScholesProcess>
-    generalizedblackscholesprocess(const FlatMarket& market);
+    //! The process of today's market.
+    static ext::shared_ptr<FlatMarketProcess>
+    generalizedblackscholesprocess(Real x0, Rate rf, Rate div, Volatility vol);
 };
 
 } // namespace QuantLib

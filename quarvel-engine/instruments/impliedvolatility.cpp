@@ -1,9 +1,11 @@
 #include "instruments/impliedvolatility.hpp"
 
 #include "instruments/barrierengine.hpp"
+#include "instruments/europeanengine.hpp"
+#include "instruments/fdvanillaengine.hpp"
 #include "instruments/instrumentstate.hpp"
-#include "instruments/optiongrid.hpp"
 
+#include <ql/exercise.hpp>
 #include <ql/math/solvers1d/brent.hpp>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ const Engine& engineOfLive(const Instrument& option) {
 }
 
 //! The value's distance from the target, as a function of the volatility.
-auto pricingError(OptionValue value, const OptionPoint& point, Real targetValue) {
+auto pricingError(const OptionValue& value, const OptionPoint& point, Real targetValue) {
     return [=](Volatility vol) {
         OptionPoint trial = point;
         trial.vol = vol;
@@ -40,17 +42,22 @@ Volatility ceilingFor(const Error& error) {
     return highest;
 }
 
+template <class Engine>
+Volatility bracketedSearch(const VanillaOption& option, Real targetValue) {
+    const auto& engine = engineOfLive<Engine>(option);
+    const Option::arguments terms = termsOf(option);
+    const auto error =
+        pricingError(Engine::valueWith(*terms.exercise), {engine.market(), terms}, targetValue);
+    const Volatility ceiling = ceilingFor(error);
+    return Brent().solve(error, accuracy, (lowest + ceiling) / 2.0, lowest, ceiling);
+}
+
 } // namespace
 
 Volatility impliedVolatility(const VanillaOption& option, Real targetValue) {
-    const auto& engine = engineOfLive<OneAssetOptionPortfolioCalculateMany>(option);
-    const Option::arguments terms = termsOf(option);
-    const auto value = [&](const OptionPoint& point) {
-        return engine.resultAt(OptionResult::NPV, point, *terms.exercise);
-    };
-    const auto error = pricingError(value, {engine.market(), terms}, targetValue);
-    const Volatility ceiling = ceilingFor(error);
-    return Brent().solve(error, accuracy, (lowest + ceiling) / 2.0, lowest, ceiling);
+    return termsOf(option).exercise->type() == Exercise::European
+               ? bracketedSearch<AnalyticEuropeanManyEngine>(option, targetValue)
+               : bracketedSearch<FDVanillaOptionGreeksEngine>(option, targetValue);
 }
 
 Volatility impliedVolatility(const BarrierOption& option, Real targetValue) {
@@ -60,8 +67,9 @@ Volatility impliedVolatility(const BarrierOption& option, Real targetValue) {
     const OptionPoint point(engine.market(), terms);
     Brent solver;
     solver.setLowerBound(lowest);
-    return solver.solve(pricingError(engine.valueWith(terms), point, targetValue), accuracy,
-                        std::max(point.vol, lowest), 0.01);
+    return solver.solve(
+        pricingError(AnalyticGreeksBarrierEngine::valueWith(terms), point, targetValue), accuracy,
+        std::max(point.vol, lowest), 0.01);
 }
 
 } // namespace QuantLib

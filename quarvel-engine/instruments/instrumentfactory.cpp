@@ -3,6 +3,8 @@
 #include "instruments/options.hpp"
 #include "time/scheduleext.hpp"
 
+#include <ql/instruments/europeanoption.hpp>
+
 using namespace QuantLib;
 
 namespace VizuzOzuViz {
@@ -11,7 +13,7 @@ namespace {
 template <class Kind>
 ext::shared_ptr<Kind> priced(ext::shared_ptr<Kind> option, Real x0, Rate rf, Rate div,
                              Volatility vol) {
-    setMarket(*option, todaysMarket(x0, rf, div, vol));
+    setMarket(*option, x0, rf, div, vol);
     return option;
 }
 
@@ -21,8 +23,8 @@ ext::shared_ptr<VanillaOption> InstrumentFactory::europeanoption(OptionType opti
                                                                  Real strike, Rate rf, Rate div,
                                                                  Volatility vol,
                                                                  const Date& maturityDate) {
-    return priced(vanillaOption<EuropeanExercise>(optionType, strike, maturityDate), x0, rf, div,
-                  vol);
+    return priced(vanillaOption<EuropeanExercise, EuropeanOption>(optionType, strike, maturityDate),
+                  x0, rf, div, vol);
 }
 
 ext::shared_ptr<VanillaOption>

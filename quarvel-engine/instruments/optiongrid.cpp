@@ -132,7 +132,7 @@ OneAssetOptionPortfolioCalculateMany::calculateMany(const Instrument& option,
     checkValues(parameter, moves);
 
     const Option::arguments terms = termsOf(option);
-    OptionPoint point(market_, terms);
+    OptionPoint point(market(), terms);
     const Inputs base = inputsOf(point);
     const bool byTime = maturityFollowsTime(moves);
     const bool liveOnLastDay = Settings::instance().includeReferenceDateEvents();

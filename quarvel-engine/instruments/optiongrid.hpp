@@ -12,19 +12,16 @@ enum class OptionResult { NPV, Delta, Gamma, Vega, Theta, Rho, DivRho, Payoff };
 /*! Every point is priced on a private market: neither the option nor anything global changes. */
 class OneAssetOptionPortfolioCalculateMany : public PortfolioCalculateMany {
   public:
-    explicit OneAssetOptionPortfolioCalculateMany(const FlatMarket& market) : market_(market) {}
-
-    const FlatMarket& market() const { return market_; }
-
     Matrix calculateMany(const Instrument& option,
                          const CalculateManyParameter& parameter) const override;
 
+    //! The market from which every point starts.
+    virtual const FlatMarket& market() const = 0;
+
+  private:
     //! One result, and no more, of a live option whose exercise is moved to the point's maturity.
     virtual Real resultAt(OptionResult result, const OptionPoint& point,
                           const Exercise& exercise) const = 0;
-
-  private:
-    FlatMarket market_;
 };
 
 } // namespace QuantLib

@@ -14,15 +14,17 @@ ext::shared_ptr<BarrierOption> barrierOption(Option::Type type, Barrier::Type ba
                                            ext::make_shared<EuropeanExercise>(maturityDate));
 }
 
-void setMarket(VanillaOption& option, const FlatMarket& market) {
+void setMarket(VanillaOption& option, Real x0, Rate rf, Rate div, Volatility vol) {
     if (option.exercise()->type() == Exercise::European)
-        option.setPricingEngine(ext::make_shared<AnalyticEuropeanManyEngine>(market));
+        option.setPricingEngine(ext::make_shared<AnalyticEuropeanManyEngine>(
+            ProcessFactory::generalizedblackscholesprocess(x0, rf, div, vol)));
     else
-        option.setPricingEngine(ext::make_shared<FDVanillaOptionGreeksManyEngine>(market));
+        option.setPricingEngine(
+            ext::make_shared<FDVanillaOptionGreeksManyEngine>(x0, rf, div, vol));
 }
 
-void setMarket(BarrierOption& option, const FlatMarket& market) {
-    option.setPricingEngine(ext::make_shared<AnalyticGreeksBarrierEngine>(market));
+void setMarket(BarrierOption& option, Real x0, Rate rf, Rate div, Volatility vol) {
+    option.setPricingEngine(ext::make_shared<AnalyticGreeksBarrierEngine>(x0, rf, div, vol));
 }
 
 } // namespace QuantLib

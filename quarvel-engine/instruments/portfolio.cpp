@@ -33,21 +33,24 @@ bool PortfolioInstrument::isExpired() const {
 
 template <class Measure>
 auto PortfolioInstrument::weightedSum(const Measure& measure) const {
-    auto sum = measure(instruments_[0]) * multiples_[0];
+    auto sum = measure(0) * multiples_[0];
     for (Size i = 1; i < instruments_.size(); ++i)
-        sum += measure(instruments_[i]) * multiples_[i];
+        sum += measure(i) * multiples_[i];
     return sum;
 }
 
 std::vector<Real> PortfolioInstrument::get_results(const std::string& name) const {
-    return {weightedSum([&](const auto& member) {
-        return VizuzOzuViz::ResultsHelper::results(member, name).front();
+    return {weightedSum([&](Size i) {
+        const std::vector<Real> results =
+            VizuzOzuViz::ResultsHelper::results(instruments_[i], name);
+        QL_REQUIRE(results.size() == 1, "result size must be 1, check instrument" << i);
+        return results.front();
     })};
 }
 
 Matrix PortfolioInstrument::calculate_many(const CalculateManyParameter& parameter) const {
-    return weightedSum([&](const auto& member) {
-        return VizuzOzuViz::CalculationManyHelper::calculate_many(member, parameter);
+    return weightedSum([&](Size i) {
+        return VizuzOzuViz::CalculationManyHelper::calculate_many(instruments_[i], parameter);
     });
 }
 
@@ -60,9 +63,9 @@ void PortfolioInstrument::calculate() const {
 
 void PortfolioInstrument::performCalculations() const {
     errorEstimate_ = Null<Real>();
-    NPV_ = weightedSum([](const auto& member) {
-        applyExpiry(*member);
-        return member->NPV();
+    NPV_ = weightedSum([&](Size i) {
+        applyExpiry(*instruments_[i]);
+        return instruments_[i]->NPV();
     });
 }
 

@@ -24,6 +24,7 @@ class PortfolioInstrument : public Instrument {
     Matrix calculate_many(const CalculateManyParameter& parameter) const;
 
   private:
+    //! The sum over i of measure(i) times the i-th multiple.
     template <class Measure>
     auto weightedSum(const Measure& measure) const;
 
