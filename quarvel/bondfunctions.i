@@ -8,7 +8,7 @@ using QuantLib::BondFunctions;
 
 // The body of a function that hands its bond, and the other arguments, to the library's NAME.
 %define %of_bond(NAME, ARGUMENTS...)
-{ return BondFunctions::NAME(*held<Bond>(&bond), ARGUMENTS); }
+{ return BondFunctions::NAME(settling(*held<Bond>(&bond), settlementDate), ARGUMENTS); }
 %enddef
 
 %define %bond_date(NAME)
@@ -16,7 +16,9 @@ static Date NAME(const BondPtr& bond) { return BondFunctions::NAME(*held<Bond>(&
 %enddef
 
 %define %bond_fact_at(RESULT, NAME, DATE)
-static RESULT NAME(const BondPtr& bond, Date DATE = Date()) %of_bond(NAME, DATE)
+static RESULT NAME(const BondPtr& bond, Date DATE = Date()) {
+    return BondFunctions::NAME(settling(*held<Bond>(&bond), DATE), DATE);
+}
 %enddef
 
 // The measure NAME at a flat yield, given as an object or as a number with its conventions.
@@ -35,7 +37,6 @@ static Real NAME(const BondPtr& bond, const boost::shared_ptr<YieldTermStructure
 %bond_measure_at_yield(NAME)
 %enddef
 
-%apply Size SOLVER_STEPS { Size maxIterations };
 %rename(_yield) BondFunctions::yield;
 class BondFunctions {
   public:
@@ -84,4 +85,3 @@ class BondFunctions {
                  maxIterations, guess)
     }
 };
-%clear Size maxIterations;

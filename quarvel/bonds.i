@@ -10,20 +10,23 @@
 #include <ql/pricingengines/bond/discountingbondengine.hpp>
 
 using QuantLib::Bond;
+using QuantLib::BondExt;
 using QuantLib::FixedRateBond;
 using QuantLib::naturalDays;
 %}
 
+// Inside %extend: the held bond, to be settled on the DATE, or else after its settlement days.
+%define %settling(DATE) settling(*held<Bond>($self), DATE) %enddef
+
 // The price NAME by the bond's engine, or at a yield.
 %define %bond_price(NAME)
-%held_reader(Bond, Real, NAME)
+Real NAME() { return %settling(Date()).NAME(); }
 Real NAME(Rate _yield, const DayCounter& dc, Compounding compounding, Frequency frequency,
           const Date& settlement = Date()) {
-    return held<Bond>($self)->NAME(_yield, dc, compounding, frequency, settlement);
+    return %settling(settlement).NAME(_yield, dc, compounding, frequency, settlement);
 }
 %enddef
 
-%apply Size SOLVER_STEPS { Size maxEvaluations };
 %rename(bondYield) BondPtr::yield;
 %holder_subclass(Bond, BondPtr, boost::shared_ptr<Instrument>) {
   public:
@@ -31,8 +34,8 @@ Real NAME(Rate _yield, const DayCounter& dc, Compounding compounding, Frequency 
         BondPtr(Natural settlementDays, const Calendar& calendar, Real faceAmount,
                 const Date& maturityDate, const Date& issueDate = Date(),
                 const Leg& cashflows = Leg()) {
-            return new BondPtr(new QuantLib::BondExt(settlementDays, calendar, faceAmount,
-                                                     maturityDate, issueDate, cashflows));
+            return new BondPtr(new BondExt<Bond>(settlementDays, calendar, faceAmount, maturityDate,
+                                                 issueDate, cashflows));
         }
 
         %held_reader(Bond, Natural, settlementDays, const)
@@ -45,16 +48,14 @@ Real NAME(Rate _yield, const DayCounter& dc, Compounding compounding, Frequency 
         %held_reader(Bond, Calendar, calendar, const)
         %held_reader(Bond, std::vector<Real>, notionals, const)
 
-        Date settlementDate(Date d = Date()) {
-            return checked(held<Bond>($self)->settlementDate(d));
-        }
-        Real notional(Date d = Date()) const { return held<Bond>($self)->notional(d); }
-        Rate nextCouponRate(const Date& d = Date()) { return held<Bond>($self)->nextCouponRate(d); }
+        Date settlementDate(Date d = Date()) { return %settling(Date()).settlementDate(d); }
+        Real notional(Date d = Date()) const { return %settling(d).notional(d); }
+        Rate nextCouponRate(const Date& d = Date()) { return %settling(d).nextCouponRate(d); }
         Rate previousCouponRate(const Date& d = Date()) {
-            return held<Bond>($self)->previousCouponRate(d);
+            return %settling(d).previousCouponRate(d);
         }
         Real accruedAmount(const Date& settlement = Date()) {
-            return held<Bond>($self)->accruedAmount(settlement);
+            return %settling(settlement).accruedAmount(settlement);
         }
 
         %bond_price(cleanPrice)
@@ -62,22 +63,21 @@ Real NAME(Rate _yield, const DayCounter& dc, Compounding compounding, Frequency 
 
         %held_reader(Bond, Real, settlementValue, const)
         Real settlementValue(Real cleanPrice) const {
-            return held<Bond>($self)->settlementValue(cleanPrice);
+            return %settling(Date()).settlementValue(cleanPrice);
         }
 
         Real yield(const DayCounter& dc, Compounding compounding, Frequency freq,
                    Real accuracy = 1.0e-8, Size maxEvaluations = 100) {
-            return held<Bond>($self)->yield(dc, compounding, freq, accuracy, maxEvaluations);
+            return %settling(Date()).yield(dc, compounding, freq, accuracy, maxEvaluations);
         }
         Real yield(Real cleanPrice, const DayCounter& dc, Compounding compounding, Frequency freq,
                    const Date& settlement = Date(), Real accuracy = 1.0e-8,
                    Size maxEvaluations = 100) {
-            return held<Bond>($self)->yield(cleanPrice, dc, compounding, freq, settlement, accuracy,
-                                            maxEvaluations);
+            return %settling(settlement).yield(cleanPrice, dc, compounding, freq, settlement,
+                                               accuracy, maxEvaluations);
         }
     }
 };
-%clear Size maxEvaluations;
 
 Real cleanPriceFromZSpread(const BondPtr& bond,
                            const boost::shared_ptr<YieldTermStructure>& discountCurve,
@@ -97,9 +97,9 @@ Real cleanPriceFromZSpread(const BondPtr& bond,
                           const Date& maturityDate,
                           BusinessDayConvention paymentConvention = QuantLib::Following,
                           Real redemption = 100.0, const Date& issueDate = Date()) {
-            return new ZeroCouponBondPtr(
-                new QuantLib::ZeroCouponBond(settlementDays, calendar, faceAmount, maturityDate,
-                                             paymentConvention, redemption, issueDate));
+            return new ZeroCouponBondPtr(new BondExt<QuantLib::ZeroCouponBond>(
+                settlementDays, calendar, faceAmount, maturityDate, paymentConvention, redemption,
+                issueDate));
         }
     }
 };
@@ -116,11 +116,11 @@ Real cleanPriceFromZSpread(const BondPtr& bond,
                          const Calendar& exCouponCalendar = Calendar(),
                          BusinessDayConvention exCouponConvention = Unadjusted,
                          bool exCouponEndOfMonth = false) {
-            return new FixedRateBondPtr(new FixedRateBond(
-                naturalDays(settlementDays, "settlementDays"), faceAmount, withPeriods(schedule),
-                coupons, paymentDayCounter, paymentConvention, redemption, issueDate,
-                paymentCalendar, exCouponPeriod, exCouponCalendar, exCouponConvention,
-                exCouponEndOfMonth));
+            const Schedule& periods = withPeriods(schedule);
+            return new FixedRateBondPtr(new BondExt<FixedRateBond>(
+                naturalDays(settlementDays, "settlementDays"), faceAmount, periods, coupons,
+                paymentDayCounter, paymentConvention, redemption, issueDate, paymentCalendar,
+                exCouponPeriod, exCouponCalendar, exCouponConvention, exCouponEndOfMonth));
         }
         %held_reader(FixedRateBond, Frequency, frequency, const)
         %held_reader(FixedRateBond, DayCounter, dayCounter, const)
@@ -130,9 +130,10 @@ Real cleanPriceFromZSpread(const BondPtr& bond,
 // The constructor's body for a bond of the given KIND on an INDEX.
 %define %new_indexed_bond(KIND, INDEX)
 {
-    return new KIND##Ptr(new QuantLib::KIND(
-        naturalDays(settlementDays, "settlementDays"), faceAmount, withPeriods(schedule),
-        held<INDEX>(&index), paymentDayCounter, paymentConvention,
+    const Schedule& periods = withPeriods(schedule);
+    const Natural lag = naturalDays(settlementDays, "settlementDays");
+    return new KIND##Ptr(new BondExt<QuantLib::KIND>(
+        lag, faceAmount, periods, held<INDEX>(&index), paymentDayCounter, paymentConvention,
         naturalDays(fixingDays, "fixingDays"), gearings, spreads, caps, floors, inArrears,
         redemption, issueDate));
 }

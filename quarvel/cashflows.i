@@ -2,7 +2,6 @@
 
 %{
 #include "instruments/cashflowext.hpp"
-#include "termstructures/curvefunctions.hpp"
 
 #include <ql/cashflows/capflooredcoupon.hpp>
 #include <ql/cashflows/couponpricer.hpp>
@@ -92,8 +91,7 @@ void setCouponPricer(const Leg&, const boost::shared_ptr<FloatingRateCouponPrice
         %held_reader(FloatingRateCoupon, Rate, convexityAdjustment)
         %held_reader(FloatingRateCoupon, InterestRateIndexPtr, index, const)
         Real price(const Handle<YieldTermStructure>& discountCurve) {
-            const auto coupon = held<FloatingRateCoupon>($self);
-            return coupon->amount() * discount(**discountCurve, coupon->date());
+            return price(*held<FloatingRateCoupon>($self), discountCurve);
         }
         void setPricer(const boost::shared_ptr<FloatingRateCouponPricer>& p) {
             held<FloatingRateCoupon>($self)->setPricer(p);

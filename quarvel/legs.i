@@ -39,10 +39,6 @@ struct Duration {
     enum Type { Simple, Macaulay, Modified };
 };
 
-// The search for a price that no yield gives would use up all the steps it is allowed.
-%typemap(check) Size SOLVER_STEPS { $1 = std::min<Size>($1, 10000); }
-%apply Size SOLVER_STEPS { Size maxIterations };
-
 // The measure NAME at a flat yield, given as an object or as a number with its conventions.
 %define %leg_measure_at_yield(NAME, LEG, YIELD)
 static Real NAME(const Leg& LEG, const InterestRate& YIELD, bool includeSettlementDateFlows,
@@ -109,5 +105,3 @@ class CashFlows {
                           Date settlementDate = Date(), Date npvDate = Date(),
                           Real accuracy = 1.0e-10, Size maxIterations = 100, Rate guess = 0.0);
 };
-
-%clear Size maxIterations;

@@ -205,7 +205,30 @@ def test_failures(call, message):
         call()
 
 
-def test_the_search_for_an_impossible_yield_ends():
-    with pytest.raises(RuntimeError):
-        low.CashFlows_zSpread([qv.SimpleCashFlow(1, END)], math.nan, curve(), *CONVENTIONS, False,
-                              TODAY, TODAY, 1e-10, 2**64 - 1)
+def test_a_search_takes_the_iterations_it_is_given():
+    with pytest.raises(RuntimeError, match="in 20000 function evaluations"):
+        low.CashFlows_yieldRate([qv.SimpleCashFlow(1, END)], math.nan, *CONVENTIONS, False, TODAY,
+                                TODAY, 1e-10, 20000)
+
+
+@pytest.mark.parametrize(
+    "call",
+    [qv.Bond.settlementDate, qv.Bond.accruedAmount, qv.Bond.cleanPrice, qv.Bond.NPV,
+     qv.BondFunctions.nextCashFlowDate, lambda bond: qv.BondFunctions.bps(bond, curve())])
+def test_settlement_days_that_would_wrap_around_give_no_date(call):
+    bond = qv.FloatingRateBond(2**32 - 1, 1, SCHEDULE, ibor(), DAYS)
+    bond.setPricingEngine(qv.DiscountingBondEngine(qv.YieldTermStructureHandle(curve())))
+    assert (bond.settlementDays(), bond.accruedAmount(TODAY)) == (2**32 - 1, approx(25 * FIXING))
+    with fails_with("settlement days (4294967295) out of range"):
+        call(bond)
+
+
+def test_reading_the_terms_of_a_frozen_bond_after_its_maturity_leaves_its_value():
+    bond = qv.ZeroCouponBond(0, CALENDAR, 100, END)
+    bond.setPricingEngine(qv.DiscountingBondEngine(qv.YieldTermStructureHandle(curve())))
+    value = bond.NPV()
+    bond.freeze()
+    qv.setEvaluationDate(END + 1)
+    bond.maturityDate()
+    qv.setEvaluationDate(TODAY)
+    assert bond.NPV() == value

@@ -1,5 +1,7 @@
 #include "instruments/cashflowext.hpp"
 
+#include "termstructures/curvefunctions.hpp"
+
 #include <ql/cashflows/floatingratecoupon.hpp>
 #include <ql/indexes/interestrateindex.hpp>
 
@@ -25,6 +27,11 @@ Real amountShock(const CashFlow& flow, Real shock) {
 
 Rate indexFixing(const FloatingRateCoupon& coupon) {
     return coupon.pricer() ? coupon.indexFixing() : coupon.index()->fixing(coupon.fixingDate());
+}
+
+Real price(const FloatingRateCoupon& coupon, const Handle<YieldTermStructure>& discountCurve) {
+    const Real amount = coupon.amount();
+    return amount * discount(**discountCurve, coupon.date());
 }
 
 } // namespace QuantLib

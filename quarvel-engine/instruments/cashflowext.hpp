@@ -2,10 +2,12 @@
 #pragma once
 
 #include <ql/cashflow.hpp>
+#include <ql/handle.hpp>
 
 namespace QuantLib {
 
 class FloatingRateCoupon;
+class YieldTermStructure;
 
 //! A cash flow of our own, which answers accrual() and notional() its own way.
 class CashFlowExt : public CashFlow {
@@ -30,5 +32,8 @@ inline Integer cfType(const CashFlow&) {
 
 //! The coupon's index fixing, for which the library's Ibor coupon would insist on a pricer.
 Rate indexFixing(const FloatingRateCoupon& coupon);
+
+//! The coupon's discounted amount; one paid before the curve's reference date is not discounted.
+Real price(const FloatingRateCoupon& coupon, const Handle<YieldTermStructure>& discountCurve);
 
 } // namespace QuantLib

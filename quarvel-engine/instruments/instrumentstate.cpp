@@ -9,7 +9,6 @@ struct Access : Instrument {
     using Instrument::engine_;
     using Instrument::errorEstimate_;
     using Instrument::NPV_;
-    using Instrument::setupExpired;
     using Instrument::valuationDate_;
 };
 
@@ -21,9 +20,8 @@ bool holdsExpiredResults(const Instrument& instrument) {
 } // namespace
 
 void applyExpiry(const Instrument& instrument) {
-    if (instrument.isExpired())
-        (instrument.*&Access::setupExpired)();
-    else if (holdsExpiredResults(instrument))
+    if (instrument.*&Access::calculated_ &&
+        instrument.isExpired() != holdsExpiredResults(instrument))
         set_calculated(instrument, false);
 }
 

@@ -11,6 +11,9 @@
 
 namespace QuantLib {
 
+// The library has classes under these names without the underscore.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 //! Coupons that accrue simple interest.
 Leg _FixedRateLeg(const Schedule& schedule, const DayCounter& dayCount,
                   const std::vector<Real>& nominals, const std::vector<Rate>& couponRates,
@@ -34,5 +37,7 @@ Leg _CmsZeroLeg(const std::vector<Real>& nominals, const Schedule& schedule,
                 BusinessDayConvention paymentConvention, const std::vector<Natural>& fixingDays,
                 const std::vector<Real>& gearings, const std::vector<Spread>& spreads,
                 const std::vector<Rate>& caps, const std::vector<Rate>& floors);
+
+// NOLINTEND(bugprone-reserved-identifier)
 
 } // namespace QuantLib
