@@ -52,10 +52,12 @@ def test_failures_become_python_exceptions(call, kind, message):
         call()
 
 
-def test_prototypes_bear_their_declared_names():
+def test_prototypes_of_static_functions():
     with pytest.raises(TypeError) as failure:
         low.InterestRate_impliedRate()
     assert str(failure.value).count("    InterestRate::impliedRate(") == 4
+    with pytest.raises(TypeError, match="BondFunctions::BondFunctions_isTradable__SWIG_0"):
+        low.BondFunctions_isTradable()
 
 
 def test_destructors_accept_none():

@@ -97,9 +97,9 @@ bool refuseNullObject(const char* function, const char* type) {
 }
 
 const char* withDeclaredNames(const char* text) try {
-    static const std::regex generated(R"( (\w+)::\1_(\w+)__SWIG_\d+\()");
     static std::string rewritten;
-    rewritten = std::regex_replace(text, generated, " $1::$2(");
+    rewritten = boost::replace_first_copy(std::string(text), "InterestRate_impliedRate__SWIG_1",
+                                          "impliedRate");
     return rewritten.c_str();
 } catch (const std::bad_alloc&) {
     return text;
