@@ -8,8 +8,8 @@ namespace QuantLib {
 //! Marks the cached results stale if the instrument has expired, or come back to life, since.
 /*! The library tests expiry only while its cache is stale, and the evaluation date moves without
     notice. Call this ahead of reading an instrument's results: an expired one is then worth 0
-    whenever it was last valued, and one that is live again is valued afresh. No result is touched,
-   so a frozen instrument loses nothing by it.
+    whenever it was last valued, and one that is live again is valued afresh. No result is
+    touched, so a frozen instrument loses nothing by it.
 */
 void applyExpiry(const Instrument& instrument);
 
