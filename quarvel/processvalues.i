@@ -1,6 +1,7 @@
 // What all models and calcs have in common.
 
 %{
+#include "calibration/modelswaption.hpp"
 #include "models/onefactorratemodel.hpp"
 
 using scenariogenerator::ProcessValue;
@@ -49,6 +50,14 @@ class ProcessValue {};
         }
         double model_forward(Time now, Time start_t, Time forward_period_t, Real rate) {
             return asOneFactorModel(*$self).onefactor_forward(now, start_t, forward_period_t, rate);
+        }
+
+        // The family name does not enter the price.
+        double model_swaptionATM(Period expiry, Period tenor, std::string familyname) {
+            return model_swaption(*$self, expiry, tenor, Null<Real>());
+        }
+        double model_swaption(Period expiry, Period tenor, double strike, std::string familyname) {
+            return model_swaption(*$self, expiry, tenor, strike);
         }
     }
 };

@@ -39,6 +39,7 @@
 %include "solvers.i"
 %include "optimization.i"
 %include "options.i"
+%include "calibration.i"
 %include "payofftrees.i"
 %include "structuredswaps.i"
 %include "money.i"

@@ -16,6 +16,12 @@
 
 namespace {
 
+constexpr auto emptyPointer = "Boost assertion failed: px != 0";
+
+bool isDestructor(const char* function) {
+    return boost::starts_with(function, "delete_");
+}
+
 //! Rewrites every "March 5th, 2021" as "2021-03-05".
 std::string withIsoDates(const std::string& message) {
     static const std::regex longDate(
@@ -39,8 +45,8 @@ std::string withIsoDates(const std::string& message) {
 //! The library's message in the words that our callers rely on.
 std::string reworded(std::string message) {
     constexpr std::pair<const char*, const char*> wordings[] = {
-        {"no calendar implementation provided", "Boost assertion failed: px != 0"},
-        {"no currency data provided", "Boost assertion failed: px != 0"},
+        {"no calendar implementation provided", emptyPointer},
+        {"no currency data provided", emptyPointer},
         {"no day counter implementation provided", "no implementation provided"},
     };
     for (const auto& [theirs, ours] : wordings)
@@ -89,10 +95,17 @@ void raiseCurrentException() {
 }
 
 bool refuseNullObject(const char* function, const char* type) {
-    if (boost::starts_with(function, "delete_"))
+    if (isDestructor(function))
         return false;
     PyErr_Format(PyExc_ValueError, "invalid null reference in method '%s', argument 1 of type '%s'",
                  function, type);
+    return true;
+}
+
+bool refuseEmptyObject(const char* function) {
+    if (isDestructor(function))
+        return false;
+    PyErr_SetString(PyExc_RuntimeError, emptyPointer);
     return true;
 }
 

@@ -9,6 +9,8 @@ using QuantLib::Handle;
 using QuantLib::RelinkableHandle;
 %}
 
+// The destructor of a %shared_ptr class must take the holder from its proxy, or both delete it.
+#define SHARED_PTR_DISOWN $disown
 %include <boost_shared_ptr.i>
 
 // The Python class NAME for a shared pointer to NAME. Declare `class NAME` after it: the holder
