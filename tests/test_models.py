@@ -85,7 +85,9 @@ def test_discounted_paths_reprice_the_curve(build, simulate):
 def test_the_analytic_path_is_the_mean(build, simulate):
     model = build()
     bias = 1e-4 if build is cir else 0.0
-    assert_mean(simulate(model), list(model.analyticPath(GRID)), bias)
+    expected = list(model.analyticPath(GRID))
+    assert_mean(simulate(model), expected, bias)
+    assert list(model.analyticPath(qv.core_TimeArrayGrid(TODAY, [0] * 11))) == expected[:1]
 
 
 def decay_integral(a, t):

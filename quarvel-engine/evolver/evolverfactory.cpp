@@ -46,7 +46,7 @@ class Assets {
     template <class Kind>
     boost::shared_ptr<Kind> named(const boost::shared_ptr<ProcessValue>& value,
                                   const char* wrongKind) {
-        const auto asset = boost::dynamic_pointer_cast<Kind>(value);
+        auto asset = boost::dynamic_pointer_cast<Kind>(value);
         QL_REQUIRE(asset, wrongKind << value->name());
         QL_REQUIRE(keys_.insert(QuantLib::upperCased(trimmedName(*value))).second,
                    "name duplicated : " << value->name() << " use withName method for name change");

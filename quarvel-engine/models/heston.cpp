@@ -24,6 +24,10 @@ boost::shared_ptr<QuantLib::GridProcess> Heston_Model::newProcess(const TimeGrid
                                                           kappa_, theta_, sigma_, rho_);
 }
 
+void Heston_Model::evolve_path(const TimeGridExt& grid) {
+    process_->evolve_path(grid, random_, currentPath_);
+}
+
 void Heston_Model::analytic_value(Array& out, const TimeGridExt& grid, int) const {
     out = forwardGrowthPath(x0(), *riskFreeTS(), *dividendTS(), grid);
 }

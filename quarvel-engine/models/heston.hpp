@@ -24,7 +24,7 @@ class Heston_Model : public Equity_2FactorModel {
 
   private:
     boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
-    void evolve_path(const TimeGridExt& grid) override { ProcessModel::evolve_path(grid); }
+    void evolve_path(const TimeGridExt& grid) override;
 
     Handle<Quote> x0_;
     Handle<YieldTermStructure> riskFreeTS_, dividendTS_;

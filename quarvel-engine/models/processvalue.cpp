@@ -54,6 +54,7 @@ Array ProcessValue::test_calc_arr(const std::vector<Array>&, const TimeGridExt&)
 Array ProcessValue::test_calc_arr(const std::vector<std::vector<Real>>& rows,
                                   const TimeGridExt& grid) {
     std::vector<Array> inputs;
+    inputs.reserve(rows.size());
     for (const std::vector<Real>& row : rows)
         inputs.emplace_back(row.begin(), row.end());
     return test_calc_arr(inputs, grid);

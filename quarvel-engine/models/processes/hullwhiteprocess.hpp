@@ -38,7 +38,7 @@ class HullWhite1FactorPositiveProcess : public HullWhite1FactorProcess {
     : HullWhite1FactorProcess(curve, a, sigma), floorAtZero_(floorAtZero) {}
 
     void evolve_path(const TimeGrid& grid, const std::vector<Array>& random, Array& path) override {
-        GridProcess::evolve_path(grid, random, path);
+        walk(grid, random, [&](const Array& state, Size i) { path[i] = state[0]; });
     }
 
   private:
