@@ -35,6 +35,7 @@
 %include "randomnumbers.i"
 %include "processvalues.i"
 %include "models.i"
+%include "calcs.i"
 %include "generators.i"
 %include "solvers.i"
 %include "optimization.i"

@@ -32,6 +32,12 @@ Array slice(const Array& array, Integer first, Integer last) {
     return length > 0 ? Array(array.begin() + start, array.begin() + start + length) : Array();
 }
 
+Array fitted(const Array& array, Size size) {
+    Array result(size, 0.0);
+    std::copy_n(array.begin(), std::min(array.size(), size), result.begin());
+    return result;
+}
+
 void assignSlice(Array& array, Integer first, Integer last, const Array& values) {
     const auto [start, length] = extent(array, first, last);
     QL_REQUIRE(length == BigInteger(values.size()), "arrays are not resizable");

@@ -13,6 +13,9 @@ Real& element(Array& array, Integer position);
 //! The elements from first up to last; bounds outside the array are brought in.
 Array slice(const Array& array, Integer first, Integer last);
 
+//! The array cut to the size, or padded to it with zeros.
+Array fitted(const Array& array, Size size);
+
 //! Overwrites a slice with as many values.
 void assignSlice(Array& array, Integer first, Integer last, const Array& values);
 

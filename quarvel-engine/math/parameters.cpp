@@ -3,6 +3,7 @@
 #include "math/constraints.hpp"
 #include "time/dates.hpp"
 #include "time/periodparser.hpp"
+#include "utilities/pointers.hpp"
 
 #include <algorithm>
 
@@ -158,7 +159,7 @@ void setFixedFlags(Parameter& parameter, const std::vector<bool>& fixed) {
 
 void resetTimes(Parameter& parameter, const Date& referenceDate, const Calendar& calendar,
                 const DayCounter& dayCounter) {
-    QL_REQUIRE(parameter.implementation(), "Boost assertion failed: px != 0");
+    notEmpty(parameter.implementation());
     const std::vector<std::string> tenors = namesOf(parameter);
     if (tenors.empty() || tenors.size() != timesOf(parameter).size())
         return;

@@ -1,13 +1,14 @@
 #include "models/processvalue.hpp"
 
 #include "models/dependencyorder.hpp"
+#include "utilities/pointers.hpp"
 
 namespace scenariogenerator {
 
 ProcessValue::ProcessValue(std::string name, ProcessValues sources)
 : name_(std::move(name)), sources_(std::move(sources)) {
     for (const auto& source : sources_)
-        QL_REQUIRE(source, "Boost assertion failed: px != 0");
+        QuantLib::notEmpty(source);
 }
 
 ProcessValue::~ProcessValue() {

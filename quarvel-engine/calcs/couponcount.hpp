@@ -1,0 +1,18 @@
+#pragma once
+
+#include "models/types.hpp"
+
+namespace scenariogenerator {
+
+//! The whole coupon periods up to the maturity; none unless both times are positive.
+inline Size couponCount(Time maturity, Time couponPeriod) {
+    if (maturity <= 0.0 || couponPeriod <= 0.0)
+        return 0;
+    // In floating point, seven months hold just under seven times one month.
+    const auto count = Size(maturity / couponPeriod + 1e-9);
+    // Each coupon takes memory, and no two dates are nearly this many days apart.
+    QL_REQUIRE(count <= 1'000'000, "too many coupons : " << count);
+    return count;
+}
+
+} // namespace scenariogenerator
