@@ -1,4 +1,7 @@
-"""The reference run into a file: 10,000 scenarios, 14.4 million normals, 87 MB."""
+"""The reference run into a file: 10,000 scenarios, 14.4 million normals, 87 MB.
+
+bench_results.py times reading a file of this size back.
+"""
 
 import os
 import subprocess
@@ -89,8 +92,7 @@ def check_that_numpy_does_the_same(file, scenarios=100):
 
 def memory_growth(file, *options):
     small, large = (
-        float(subprocess.check_output([sys.executable, ref.__file__, file, str(n), *options],
-                                      cwd=os.path.dirname(file)))
+        float(subprocess.check_output([sys.executable, ref.__file__, file, str(n), *options]))
         for n in (10_000, 100_000))
     return Figure(" ".join(["peak memory at 100,000 scenarios against 10,000", *options]),
                   f"{large:.1f} MB against {small:.1f} MB", "within 10 MB", large - small <= 10)

@@ -4,6 +4,7 @@ As a script it generates into a file and prints the peak memory in MB:
 reference.py FILE SCENARIOS [matched]
 """
 
+import os
 import re
 import sys
 from pathlib import Path
@@ -45,6 +46,8 @@ def generate(file, scenarios=SCENARIOS, matched=False, calcs_of=lambda models: [
 
 
 if __name__ == "__main__":
-    generate(sys.argv[1], int(sys.argv[2]), "matched" in sys.argv[3:])
+    file = Path(sys.argv[1]).resolve()
+    os.chdir(file.parent)  # where moment matching parks its scenarios
+    generate(file, int(sys.argv[2]), "matched" in sys.argv[3:])
     # Unlike getrusage, this does not start from the peak of the parent process.
     print(int(re.search(r"VmHWM:\s*(\d+)", Path("/proc/self/status").read_text())[1]) / 1024)
