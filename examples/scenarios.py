@@ -23,12 +23,15 @@ models = [
     qv.core_HestonModel("index", 100, curve, dividends, 0.03, 1.5, 0.03, 0.4, -0.7),
 ]
 correlation = [[1.0, 0.2, 0.2], [0.2, 1.0, 0.6], [0.2, 0.6, 1.0]]
+calcs = [qv.core_DiscountFactorCalc("discount factor", models[0])]
 
 # Thirty years by the month; every step takes a normal number for each factor.
 grid = qv.core_TimeEqualGrid(today, 30, 12)
 dimension = (len(grid) - 1) * sum(model.factors() for model in models)
 normals = qv.core_Rsg(SCENARIOS, dimension, 1, 0, False, "pseudo", "mersennetwister", "invnormal")
-qv.core_ScenarioGenerator2(models, [], correlation, grid, normals, FILE, False, "", "").generate()
+generator = qv.core_ScenarioGenerator2(
+    models, calcs, correlation, grid, normals, FILE, False, "", "")
+generator.generate()
 
 # The module reads the file back, and so does NumPy.
 result = qv.core_ScenarioResult(FILE)
@@ -38,11 +41,11 @@ with np.load(FILE) as file:
     times, paths = file["timegrid"]["time"], file["data"]  # scenarios x series x times
 
 # The martingale check: one unit, discounted along each path, is worth what the curve says.
-rates = paths[:, 0]
-discounts = np.exp(-np.cumsum((rates[:, :-1] + rates[:, 1:]) / 2 * np.diff(times), axis=1))
+# Each month is discounted at its opening rate, so on a rising curve the mean is slightly higher.
+discounts = paths[:, len(models)]
 print("year   curve  scenarios  standard error")
 for year in (1, 5, 10, 20, 30):
-    sample = discounts[:, 12 * year - 1]
+    sample = discounts[:, 12 * year]
     print(f"{year:4}  {curve.discount(times[12 * year]):.4f}  {sample.mean():9.4f}"
           f"  {sample.std() / np.sqrt(SCENARIOS):14.5f}")
 

@@ -145,7 +145,7 @@ NAN, INF = np.nan, np.inf
     (qv.core_MultaryFunctionWrapperCalc("c", [X, Y], "min"), [3, 1], [3, 1]),
     (expression("var s := 0; for (var i := 0; i < x1; i += 1) { s += x2 }; s"),
      [[2, 3], [5, 7]], [10, 21]),
-    (expression("var s := 'abc'; if (s[x1:x2] == 'b', 1, 0)"), [[1, 0], [1, 2]], [1, 0]),
+    (expression("var s := 'abc'; s[x1:s[] - 1] == 'bc'"), [[1, 0], [0, 0]], [1, 0]),
     (qv.core_ConstantValueCalc("c", 3), [], [3] * 5),
     (qv.core_ConstantValueCalc("c", 3), [0] * 7, [3] * 7),
     (qv.core_ConstantArrayCalc("c", [1, 2]), [], [1, 2]),

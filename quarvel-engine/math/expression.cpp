@@ -9,7 +9,7 @@
 #define exprtk_disable_rtl_io
 #define exprtk_disable_rtl_io_file
 #define exprtk_disable_rtl_vecops
-// Without this, a slice of a text may reach past its end.
+// Without this, a slice of a text can crash. The price is that s[1:] must be written s[1:s[] - 1].
 #define exprtk_enable_range_runtime_checks
 #include <mrpt/3rdparty/exprtk.hpp>
 
