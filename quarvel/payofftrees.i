@@ -61,23 +61,21 @@ NAME##Ptr PARAMETERS { return new NAME##Ptr(NODE); }
 %tree_class(BASE, NAME, %node(NAME, PARAMETERS, NODE))
 %enddef
 
-%define %arithmetic_class(NAME)
+%define %arithmetic_class(NAME, OP)
 %tree_class(PayoffMC, NAME,
     %node(NAME, (const boost::shared_ptr<PayoffMC>& po1, const boost::shared_ptr<PayoffMC>& po2),
-          new QuantLib::NAME(po1, po2))
-    %node(NAME, (double v, const boost::shared_ptr<PayoffMC>& po), new QuantLib::NAME(v, po))
-    %node(NAME, (const boost::shared_ptr<PayoffMC>& po, double v), new QuantLib::NAME(po, v)))
+          po1 OP po2)
+    %node(NAME, (double v, const boost::shared_ptr<PayoffMC>& po), v OP po)
+    %node(NAME, (const boost::shared_ptr<PayoffMC>& po, double v), po OP v))
 %enddef
 
-%arithmetic_class(AdditionPayoffMC)
-%arithmetic_class(SubtractionPayoffMC)
-%arithmetic_class(MultiplicationPayoffMC)
-%arithmetic_class(DivisionPayoffMC)
+%arithmetic_class(AdditionPayoffMC, +)
+%arithmetic_class(SubtractionPayoffMC, -)
+%arithmetic_class(MultiplicationPayoffMC, *)
+%arithmetic_class(DivisionPayoffMC, /)
 
-%node_class(PayoffMC, PlusPayoffMC, (const boost::shared_ptr<PayoffMC>& po),
-            new QuantLib::IdentityPayoffMC(po))
-%node_class(PayoffMC, MinusPayoffMC, (const boost::shared_ptr<PayoffMC>& po),
-            new QuantLib::MultiplicationPayoffMC(-1.0, po))
+%node_class(PayoffMC, PlusPayoffMC, (const boost::shared_ptr<PayoffMC>& po), +po)
+%node_class(PayoffMC, MinusPayoffMC, (const boost::shared_ptr<PayoffMC>& po), -po)
 %node_class(PayoffMC, IdentityPayoffMC, (const boost::shared_ptr<PayoffMC>& po),
             new QuantLib::IdentityPayoffMC(po))
 %node_class(PayoffMC, LinearPayoffMC,

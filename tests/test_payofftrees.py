@@ -154,10 +154,10 @@ def test_shared_subtrees_are_valued_once_and_depth_is_bounded(file):
     assert doubled.calculate_path(0, 1, file) == 2.0**200 * A[0, 1]
 
     deep = a
-    with fails_with("tree must not be deeper than 10000 nodes"):
+    with fails_with("tree must not be deeper than 4000 nodes"):
         while True:
             deep = qv.core_AdditionPayoffMC(deep, 1)
-    assert deep.calculate_path(0, 1, file) == A[0, 1] + 9998
+    assert deep.calculate_path(0, 1, file) == A[0, 1] + 3998
 
 
 @pytest.mark.parametrize("node, arguments, message", [

@@ -30,7 +30,8 @@ def today():
 @pytest.fixture(scope="module")
 def file(tmp_path_factory):
     return save_items(tmp_path_factory.mktemp("paths") / "paths.npz", GRID, rate=RATE, other=OTHER,
-                      DF=DF, risky=RISKY, twin=3 * RATE + 1, flat=0 * RATE + 0.1, bad=RATE * np.nan)
+                      DF=DF, risky=RISKY, twin=3 * RATE + 1, flat=RATE + 0.1 - RATE,
+                      bad=RATE * np.nan)
 
 
 def on(date, item):

@@ -11,14 +11,7 @@ namespace QuantLib {
 //! Tests conditions in order, until one comes out as Decisive and so settles the result.
 template <bool Decisive>
 struct Junction {
-    static Term* of(Binding& binding, const Terms& conditions) {
-        return binding.formula(conditions, [conditions](const ScenarioPath& path) {
-            for (Term* condition : conditions)
-                if (((*condition)(path) != 0.0) == Decisive)
-                    return Decisive;
-            return !Decisive;
-        });
-    }
+    static Term* of(Binding& binding, const Terms& conditions);
 };
 using All = Junction<false>;
 using Any = Junction<true>;
@@ -37,9 +30,7 @@ class JunctionConditionMC : public ConditionMC {
     }
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        return Summary::of(binding, operandsAt(binding, moment));
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 };
 
 using ANDConditionMC = JunctionConditionMC<All>;
@@ -51,9 +42,7 @@ class XORConditionMC : public ConditionMC {
     : ConditionMC({required(c1, "first condition"), required(c2, "second condition")}) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        return binding.fold(std::not_equal_to<>(), operandsAt(binding, moment));
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 };
 
 class NOTConditionMC : public ConditionMC {
@@ -61,10 +50,7 @@ class NOTConditionMC : public ConditionMC {
     explicit NOTConditionMC(const SharedCondition& c) : ConditionMC({required(c, "condition")}) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        return binding.apply([](Real holds) { return holds == 0.0; },
-                             binding.term(operand(), moment));
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 };
 
 //! a <= x <= b
@@ -74,10 +60,7 @@ class RangeConditionMC : public ConditionMC {
     : ConditionMC({required(po, "payoffMC")}), a_(a), b_(b) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        return binding.apply([a = a_, b = b_](Real x) { return a <= x && x <= b; },
-                             binding.term(operand(), moment));
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 
     Real a_, b_;
 };
@@ -90,10 +73,7 @@ class RelationalConditionMC : public ConditionMC {
     : ConditionMC({po1, po2}) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        const Terms x = operandsAt(binding, moment);
-        return binding.apply(Relation(), x[0], x[1]);
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 };
 
 using LessThanConditionMC = RelationalConditionMC<std::less<>>;

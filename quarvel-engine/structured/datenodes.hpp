@@ -1,6 +1,7 @@
 // The nodes that sum up their operand over dates of their own, whatever the current moment.
 #pragma once
 
+#include "structured/binding.hpp"
 #include "structured/conditions.hpp"
 #include "structured/payoffs.hpp"
 

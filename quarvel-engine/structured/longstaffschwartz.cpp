@@ -3,6 +3,7 @@
 #include <ql/math/matrixutilities/svd.hpp>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace QuantLib {
@@ -21,6 +22,13 @@ Real centre(Array& values) {
     // The library's SVD never converges on a NaN.
     QL_REQUIRE(std::isfinite(Norm2(values)), "regression values must be finite");
     return first + rest;
+}
+
+//! A centred column's length; infinite, which zeroes it, where it varies by mere rounding.
+Real scaleOf(const Array& column, Real centre) {
+    const Real rounding = 16 * QL_EPSILON * std::abs(centre) * std::sqrt(Real(column.size()));
+    const Real length = Norm2(column);
+    return length > rounding ? length : std::numeric_limits<Real>::infinity();
 }
 
 } // namespace
@@ -60,7 +68,7 @@ LongstaffSchwartz::Fit LongstaffSchwartz::fitted(const std::vector<ExerciseChanc
         for (Size i = 0; i < count; ++i)
             column[i] = paths[i][date].regressors[j];
         fit.centres.push_back(centre(column));
-        lengths[j] = Norm2(column) > 0.0 ? Norm2(column) : 1.0;
+        lengths[j] = scaleOf(column, fit.centres[j]);
         column /= lengths[j];
         std::copy(column.begin(), column.end(), design.column_begin(j));
     }

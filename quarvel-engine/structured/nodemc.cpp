@@ -7,8 +7,8 @@
 namespace QuantLib {
 namespace {
 
-// Binding, valuing and destroying a tree all recurse, and must fit the stack.
-constexpr Size maxDepth = 10000;
+// Binding, valuing and destroying a tree all recurse, at some 400 bytes of stack a level.
+constexpr Size maxDepth = 4000;
 
 } // namespace
 

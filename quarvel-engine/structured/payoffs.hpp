@@ -1,7 +1,6 @@
 // The nodes of payoff trees that read their operands at the current moment.
 #pragma once
 
-#include "structured/binding.hpp"
 #include "structured/conditionmc.hpp"
 #include "structured/payoffmc.hpp"
 
@@ -16,7 +15,7 @@ class ConstantPayoffMC : public PayoffMC {
     explicit ConstantPayoffMC(Real value) : value_(value) {}
 
   private:
-    Term* bind(Binding& binding, const Moment&) const override { return binding.constant(value_); }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 
     Real value_;
 };
@@ -30,9 +29,7 @@ class IdentityPayoffMC : public PayoffMC {
     explicit IdentityPayoffMC(const SharedPayoff& po) : PayoffMC({required(po, "payoffMC")}) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        return binding.term(operand(), moment);
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 };
 
 //! multiple x + spread
@@ -42,10 +39,7 @@ class LinearPayoffMC : public PayoffMC {
     : PayoffMC({required(po, "payoffMC")}), multiple_(multiple), spread_(spread) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        return binding.apply([a = multiple_, b = spread_](Real x) { return a * x + b; },
-                             binding.term(operand(), moment));
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 
     Real multiple_, spread_;
 };
@@ -58,12 +52,7 @@ class ConditionPayoffMC : public PayoffMC {
     : PayoffMC({condition, payoffTrue, payoffFalse}) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        const Terms x = operandsAt(binding, moment);
-        return binding.formula(x, [holds = x[0], yes = x[1], no = x[2]](const ScenarioPath& path) {
-            return (*((*holds)(path) != 0.0 ? yes : no))(path);
-        });
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 };
 
 //! An operation on two payoffs, of which either may be a number.
@@ -78,10 +67,7 @@ class BinaryPayoffMC : public PayoffMC {
     : PayoffMC({constantPayoff(v), required(po, "payoffMC")}) {}
 
   private:
-    Term* bind(Binding& binding, const Moment& moment) const override {
-        const Terms x = operandsAt(binding, moment);
-        return binding.apply(Operation(), x[0], x[1]);
-    }
+    Term* bind(Binding& binding, const Moment& moment) const override;
 };
 
 //! Like the arithmetic, these two pass a NaN on, whichever side it is on.
@@ -98,5 +84,30 @@ using MultiplicationPayoffMC = BinaryPayoffMC<std::multiplies<>>;
 using DivisionPayoffMC = BinaryPayoffMC<std::divides<>>;
 using MinPayoffMC = BinaryPayoffMC<Smaller>;
 using MaxPayoffMC = BinaryPayoffMC<Larger>;
+
+inline SharedPayoff operator+(const SharedPayoff& po) {
+    return ext::make_shared<IdentityPayoffMC>(po);
+}
+inline SharedPayoff operator-(const SharedPayoff& po) {
+    return ext::make_shared<MultiplicationPayoffMC>(-1.0, po);
+}
+
+#define QUARVEL_PAYOFF_OPERATOR(OP, NODE)                                                          \
+    inline SharedPayoff operator OP(const SharedPayoff& po1, const SharedPayoff& po2) {            \
+        return ext::make_shared<NODE>(po1, po2);                                                   \
+    }                                                                                              \
+    inline SharedPayoff operator OP(const SharedPayoff& po, Real v) {                              \
+        return ext::make_shared<NODE>(po, v);                                                      \
+    }                                                                                              \
+    inline SharedPayoff operator OP(Real v, const SharedPayoff& po) {                              \
+        return ext::make_shared<NODE>(v, po);                                                      \
+    }
+
+QUARVEL_PAYOFF_OPERATOR(+, AdditionPayoffMC)
+QUARVEL_PAYOFF_OPERATOR(-, SubtractionPayoffMC)
+QUARVEL_PAYOFF_OPERATOR(*, MultiplicationPayoffMC)
+QUARVEL_PAYOFF_OPERATOR(/, DivisionPayoffMC)
+
+#undef QUARVEL_PAYOFF_OPERATOR
 
 } // namespace QuantLib
