@@ -80,6 +80,13 @@ def test_the_clearing_curve_reprices_its_par_swaps(for_settlement, start):
         np.interp(seven_years, days, list(QUOTES.values())), abs=1e-14)
 
 
+def test_a_weekend_may_make_overnight_cash_longer_than_the_next_quote():
+    curve = qv.core_BootstapSwapCurveCCP(
+        TODAY, ["1D", "2D", "3M", "1Y"], ["cash"] + ["swap"] * 3, [0.005, 0.007, 0.007, 0.009],
+        LINEAR, FLAT, "irskrw_krccp", True)
+    assert par_rate(curve, TODAY + 3, "1Y") == pytest.approx(0.009, abs=1e-14)
+
+
 @pytest.mark.parametrize("build", [bootstrapped, cleared])
 def test_one_extrapolation_serves_several_curves(build):
     extrapolation = qv.SmithWilsonExtrapolation(0.1, 0.052)

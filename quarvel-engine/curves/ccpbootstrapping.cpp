@@ -3,10 +3,11 @@
 //
 //     P_k = (1 - s_k (a_1 P_1 + ... + a_(k-1) P_(k-1))) / (1 + s_k a_k)
 #include "curves/concretecurves.hpp"
-#include "math/namedinterpolations.hpp"
 #include "time/dates.hpp"
 #include "time/periodparser.hpp"
 #include "time/southkorea.hpp"
+
+#include <ql/math/interpolations/linearinterpolation.hpp>
 
 #include <cmath>
 
@@ -29,11 +30,9 @@ std::vector<Time> maturityTimes(const std::vector<MarketCurveRate>& rates,
     for (const MarketCurveRate& rate : rates) {
         const Period tenor = PeriodParserExt::parse(rate.tenor);
         const Date maturity = after(referenceDate, tenor);
+        QL_REQUIRE(times.empty() || maturity > previous, "tenors must be increasing");
         const Date from = rate.rateType == MarketCurveRate::Cash ? referenceDate : start;
-        const Time t = yearsBetween(from, after(from, tenor));
-        QL_REQUIRE(times.empty() || (maturity > previous && t > times.back()),
-                   "tenors must be increasing");
-        times.push_back(t);
+        times.push_back(yearsBetween(from, after(from, tenor)));
         previous = maturity;
     }
     return times;
@@ -54,7 +53,8 @@ ext::shared_ptr<YieldCurveExt> YieldCurveExt::bootstrapping_ccp(
     std::vector<Rate> quotes;
     for (const MarketCurveRate& rate : rates)
         quotes.push_back(rate.rate);
-    const Interpolation parRate = Factory::interpolation1D(Interpolator1D::Linear, times, quotes);
+    // Holidays may swap the times of the shortest quotes, where no par rate is read.
+    const LinearInterpolation parRate(times.begin(), times.end(), quotes.begin());
 
     // The first quote is the zero rate at the start and the second the 3-month rate, whatever
     // their tenors.

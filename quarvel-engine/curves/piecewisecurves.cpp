@@ -47,12 +47,24 @@ struct ZeroYieldExt : TraitsOn<ZeroYield, InterpolatedZeroCurveExt> {
     }
 };
 
-template <class Traits>
+template <class Interpolator>
+using PiecewiseYieldCurveExt = PiecewiseYieldCurve<ZeroYieldExt, Interpolator>;
+template <class Interpolator>
+using PiecewiseDiscountCurve =
+    PiecewiseYieldCurve<TraitsOn<Discount, ExtendedDiscountCurve>, Interpolator>;
+template <class Interpolator>
+using PiecewiseZeroCurve =
+    PiecewiseYieldCurve<TraitsOn<ZeroYield, ShockableZeroCurve>, Interpolator>;
+template <class Interpolator>
+using PiecewiseForwardCurve =
+    PiecewiseYieldCurve<TraitsOn<ForwardRate, ExtendedForwardCurve>, Interpolator>;
+
+template <template <class> class Curve>
 CurvePtr piecewiseCurve(const Date& referenceDate, const RateHelpers& helpers,
                         const DayCounter& dayCounter, Interpolator1D::Type kind) {
     return withInterpolator(kind, [&](auto interpolator) -> CurvePtr {
-        return ext::make_shared<PiecewiseYieldCurve<Traits, decltype(interpolator)>>(
-            referenceDate, helpers, dayCounter, interpolator);
+        return ext::make_shared<Curve<decltype(interpolator)>>(referenceDate, helpers, dayCounter,
+                                                               interpolator);
     });
 }
 
@@ -60,16 +72,16 @@ CurvePtr piecewiseCurve(const Date& referenceDate, const RateHelpers& helpers,
 
 CurvePtr piecewiseZeroCurve(const Date& referenceDate, const RateHelpers& helpers,
                             const DayCounter& dayCounter, Interpolator1D::Type kind) {
-    return piecewiseCurve<ZeroYieldExt>(referenceDate, helpers, dayCounter, kind);
+    return piecewiseCurve<PiecewiseYieldCurveExt>(referenceDate, helpers, dayCounter, kind);
 }
 
 CurvePtr namedPiecewiseCurve(const Date& referenceDate, const RateHelpers& helpers,
                              const DayCounter& dayCounter, const std::string& traitsID,
                              const std::string& interpolatorID) {
     static const NameTable<decltype(&piecewiseZeroCurve)> builders{
-        {"Discount", piecewiseCurve<TraitsOn<Discount, ExtendedDiscountCurve>>},
-        {"ZeroYield", piecewiseCurve<TraitsOn<ZeroYield, ShockableZeroCurve>>},
-        {"ForwardRate", piecewiseCurve<TraitsOn<ForwardRate, ExtendedForwardCurve>>},
+        {"Discount", piecewiseCurve<PiecewiseDiscountCurve>},
+        {"ZeroYield", piecewiseCurve<PiecewiseZeroCurve>},
+        {"ForwardRate", piecewiseCurve<PiecewiseForwardCurve>},
     };
     const auto build = builders.find(traitsID);
     QL_REQUIRE(build, "unknown traitsID: " << traitsID);

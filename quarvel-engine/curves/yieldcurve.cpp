@@ -18,6 +18,7 @@ constexpr auto notSmithWilson = "curve's extrapolation trait must be smithwilson
 //! How the refusal of other data begins, when a curve builds itself and when it is built from.
 constexpr auto ownRefusal = "zero or discount only (", copyRefusal = "zero or discount only(";
 
+//! The first thing that a definition is refused for, ahead of its tenors and its family.
 void requireOneDatumEach(Size pillars, const std::vector<Real>& data) {
     QL_REQUIRE(pillars == data.size(), "periods size is not same data size");
     QL_REQUIRE(pillars > 0, "periods is empty");
@@ -27,6 +28,12 @@ std::vector<Period> periodsOf(const std::vector<std::string>& tenors,
                               const std::vector<Real>& data) {
     requireOneDatumEach(tenors.size(), data);
     return PeriodParserExt::parseAll(tenors);
+}
+
+CurveConventions conventionsOf(const std::string& familyName, const std::vector<Period>& periods,
+                               const std::vector<Real>& data) {
+    requireOneDatumEach(periods.size(), data);
+    return CurveConventions::of(familyName);
 }
 
 } // namespace
@@ -59,7 +66,7 @@ YieldCurveExt::YieldCurveExt(const Date& referenceDate, CurveType curveType,
                              Interpolator1D::Type interpolator, Extrapolator1D::Type extrapolator,
                              const std::string& familyName)
 : YieldCurveExt(referenceDate, curveType, periods, data, interpolator, extrapolator,
-                CurveConventions::of(familyName)) {}
+                conventionsOf(familyName, periods, data)) {}
 
 YieldCurveExt::YieldCurveExt(const Date& referenceDate, CurveType curveType,
                              const std::vector<std::string>& tenors, const std::vector<Real>& data,

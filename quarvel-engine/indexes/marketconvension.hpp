@@ -28,6 +28,7 @@ struct MarketConvension_Index : MarketConvension {
 struct MarketConvension_VanillaSwap : MarketConvension {
     Natural settlementDays = 1;
     Period couponTenor{3, Months}; //!< of the fixed leg
+    std::string secondName = "dummy";
     ext::shared_ptr<IborIndexExt> iborIndex;
 };
 

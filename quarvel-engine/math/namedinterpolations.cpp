@@ -50,7 +50,13 @@ void requireIncreasing(const std::vector<Real>& values, const std::string& name)
 
 Interpolation1DWrapper::Interpolation1DWrapper(Interpolator1D::Type kind, std::vector<Real> x,
                                                std::vector<Real> y)
-: x_(std::move(x)), y_(std::move(y)), interpolation_(Factory::interpolation1D(kind, x_, y_)) {}
+: x_(std::move(x)), y_(std::move(y)) {
+    initialize(kind);
+}
+
+void Interpolation1DWrapper::initialize(Interpolator1D::Type kind) {
+    interpolation_ = Factory::interpolation1D(kind, x_, y_);
+}
 
 Interpolation1DWrapper::Interpolation1DWrapper(const std::string& name, std::vector<Real> x,
                                                std::vector<Real> y)
@@ -66,6 +72,10 @@ std::vector<Real> Interpolation1DWrapper::interpolate(const std::vector<Real>& a
 Interpolation2DWrapper::Interpolation2DWrapper(Interpolator2D::Type kind, std::vector<Real> x1,
                                                std::vector<Real> x2, const Matrix& z)
 : x1_(std::move(x1)), x2_(std::move(x2)) {
+    initialize(kind, z);
+}
+
+void Interpolation2DWrapper::initialize(Interpolator2D::Type kind, const Matrix& z) {
     QL_REQUIRE(!x1_.empty(), "empty x1 vector");
     QL_REQUIRE(!x2_.empty(), "empty x2 vector");
     QL_REQUIRE(x1_.size() == z.rows(), "unmatched size between x1 ("

@@ -35,6 +35,8 @@ class Interpolation1DWrapper {
     std::vector<Real> interpolate(const std::vector<Real>& arr) const;
 
   private:
+    void initialize(Interpolator1D::Type kind);
+
     std::vector<Real> x_, y_;
     Interpolation interpolation_;
 };
@@ -55,6 +57,8 @@ class Interpolation2DWrapper {
                                   const std::vector<Real>& arr2) const;
 
   private:
+    void initialize(Interpolator2D::Type kind, const Matrix& z);
+
     std::vector<Real> x1_, x2_;
     Matrix transposed_; // the library reads one row for each value of the second axis
     Interpolation2D interpolation_;

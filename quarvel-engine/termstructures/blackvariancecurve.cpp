@@ -25,22 +25,20 @@ BlackVarianceCurveExt::BlackVarianceCurveExt(const Date& referenceDate,
   kind_(Interpolator1D::parse(interpolation)), forceMonotoneVariance_(forceMonotoneVariance) {
     for (const Date& date : dates)
         times_.push_back(timeFromReference(date));
-    install(volatilities);
+    install(volatilities, false);
 }
 
 void BlackVarianceCurveExt::do_shock(const std::string& shockType,
                                      const std::vector<Real>& values) {
     std::vector<Volatility> volatilities = shocked(volatilities_, shockType, values);
-    if (values.empty())
-        return;
-    for (const Volatility volatility : volatilities)
-        QL_REQUIRE(volatility > 0.0, "vol must be positive");
-    install(std::move(volatilities));
+    if (!values.empty())
+        install(std::move(volatilities), true);
 }
 
-void BlackVarianceCurveExt::install(std::vector<Volatility> volatilities) {
+void BlackVarianceCurveExt::install(std::vector<Volatility> volatilities, bool mustBePositive) {
     std::vector<Real> variances(times_.size(), 0.0);
     for (Size i = 1; i < times_.size(); ++i) {
+        QL_REQUIRE(!mustBePositive || volatilities[i - 1] > 0.0, "vol must be positive");
         variances[i] = times_[i] * volatilities[i - 1] * volatilities[i - 1];
         QL_REQUIRE(!forceMonotoneVariance_ || variances[i] >= variances[i - 1],
                    "variance must be non-decreasing");

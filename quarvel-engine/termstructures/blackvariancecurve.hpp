@@ -28,7 +28,7 @@ class BlackVarianceCurveExt : public BlackVarianceCurve {
     Real blackVarianceImpl(Time t, Real) const override;
 
   private:
-    void install(std::vector<Volatility> volatilities);
+    void install(std::vector<Volatility> volatilities, bool mustBePositive);
 
     Interpolator1D::Type kind_;
     bool forceMonotoneVariance_;

@@ -2,7 +2,11 @@
 
 #include "math/interestrates.hpp"
 
+#include <ql/math/comparison.hpp>
+#include <ql/utilities/dataformatters.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace QuantLib {
 namespace {
@@ -36,6 +40,21 @@ Real growth(const YieldTermStructure& curve, const Point& from, const Point& to,
 
 DiscountFactor discountWithoutJumps(const YieldTermStructure& curve, Time t) {
     return Protected::formula(curve, t);
+}
+
+void checkJumps(const YieldTermStructure& curve, Time t) {
+    // The library keeps the quotes to itself, so a jump is read off the discount factors around it.
+    const auto jumpsBefore = [&](Time s) {
+        return curve.discount(s, true) / discountWithoutJumps(curve, s);
+    };
+    const std::vector<Time>& times = curve.jumpTimes();
+    for (Size i = 0; i < times.size(); ++i) {
+        if (times[i] <= 0.0 || times[i] >= t)
+            continue;
+        const Real value = jumpsBefore(std::nextafter(times[i], t)) / jumpsBefore(times[i]);
+        QL_REQUIRE(value < 1.0 || close(value, 1.0),
+                   "invalid " << io::ordinal(i + 1) << " jump value: " << value);
+    }
 }
 
 InterestRate zeroRate(const YieldTermStructure& curve, Time t, Compounding compounding,

@@ -6,8 +6,16 @@
 
 namespace QuantLib {
 
+//! Fails for a jump above 1 between time 0 and t. The library only asks that it be positive.
+void checkJumps(const YieldTermStructure& curve, Time t);
+
 inline DiscountFactor discount(const YieldTermStructure& curve, Time t, bool extrapolate = false) {
-    return t < 0.0 ? 1.0 : curve.discount(t, extrapolate);
+    if (t < 0.0)
+        return 1.0;
+    const DiscountFactor factor = curve.discount(t, extrapolate);
+    if (!curve.jumpTimes().empty())
+        checkJumps(curve, t);
+    return factor;
 }
 
 inline DiscountFactor discount(const YieldTermStructure& curve, const Date& date,

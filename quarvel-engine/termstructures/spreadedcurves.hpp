@@ -5,6 +5,7 @@
 #include <ql/math/interpolation.hpp>
 #include <ql/termstructures/yield/zeroyieldstructure.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace QuantLib {

@@ -22,12 +22,9 @@ class InterpolatedZeroCurveExt : public ZeroYieldStructure,
                              const ext::shared_ptr<Extrapolation>& extrapolation,
                              Compounding compounding, Frequency frequency)
     : ZeroYieldStructure(referenceDate, calendar, dayCounter, jumps, jumpDates),
-      InterpolatedCurve<Interpolator>(interpolator), dates_(std::move(dates)) {
-        const Date origin = dates_.empty() ? referenceDate : dates_.front();
-        ZeroNodes nodes(origin, dates_, rates, dayCounter, compounding, frequency);
-        this->times_ = std::move(nodes.times);
-        this->data_ = std::move(nodes.yields);
-        this->setupInterpolation();
+      InterpolatedCurve<Interpolator>(std::vector<Time>(), rates, interpolator),
+      dates_(std::move(dates)) {
+        initialize(compounding, frequency);
         YieldTermStructureExt::set_extrapolation(extrapolation);
         enableExtrapolation();
     }
@@ -66,6 +63,17 @@ class InterpolatedZeroCurveExt : public ZeroYieldStructure,
     }
 
     mutable std::vector<Date> dates_;
+
+  private:
+    //! Turns the rates as given into continuously compounded yields, and interpolates those.
+    void initialize(Compounding compounding, Frequency frequency) {
+        const Date origin = dates_.empty() ? Date() : dates_.front();
+        ZeroNodes nodes(origin, dates_, std::move(this->data_), dayCounter(), compounding,
+                        frequency);
+        this->times_ = std::move(nodes.times);
+        this->data_ = std::move(nodes.yields);
+        this->setupInterpolation();
+    }
 };
 
 } // namespace QuantLib

@@ -22,7 +22,7 @@ PeriodInterval::PeriodInterval(const std::string& start, const std::string& end,
 : PeriodInterval{PeriodParserExt::parse(start), PeriodParserExt::parse(end), includeStart,
                  includeEnd} {}
 
-bool PeriodInterval::contains(const Period& period) const {
+bool PeriodInterval::check(const Period& period) const {
     const auto precedes = [](const Period& first, const Period& second, bool orEquals) {
         const int order = compare(first, second);
         return order < 0 || (order == 0 && orEquals);

@@ -18,8 +18,8 @@ class PeriodInterval {
     PeriodInterval(const std::string& start, const std::string& end, bool includeStart = true,
                    bool includeEnd = false);
 
-    bool contains(const Period& period) const;
-    bool check(const Period& period) const { return contains(period); }
+    //! Whether the tenor lies in the range.
+    bool check(const Period& period) const;
 
     Period startPeriod;
     Period endPeriod;

@@ -68,6 +68,15 @@ TEST(YieldCurve, DescribesItselfAndRefusesQuotes) {
                       "zero or discount only (swap) : 3, data[0] : 0.01");
 }
 
+TEST(Discount, RefusesAJumpAboveOneOnceItIsPassed) {
+    const ShockableZeroCurve<Linear> curve(today, {today, today + 3650}, {0.02, 0.02},
+                                           Actual365Fixed(), NullCalendar(),
+                                           {quoteHandle(0.5), quoteHandle(1.0), quoteHandle(1.2)},
+                                           {today + 365, today + 730, today + 1095});
+    EXPECT_NEAR(discount(curve, 3.0), 0.5 * std::exp(-0.06), 1e-15);
+    EXPECT_FAILS_WITH(discount(curve, 3.1), "invalid 3rd jump value: 1.2");
+}
+
 TEST(SmithWilson, RepricesQuarterlyPillarsAndClonesUnfitted) {
     const Array times(200, 0.25, 0.25), dfs = Exp(-0.01 * times * Log(1.0 + times));
     SmithWilsonExtrapolation extrapolation(0.1, 0.042);
