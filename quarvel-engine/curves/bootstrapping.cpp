@@ -64,6 +64,7 @@ ext::shared_ptr<YieldCurveExt> YieldCurveExt::bootstrapping(
     }
 
     std::vector<Rate> rates;
+    rates.reserve(dates.size());
     for (const Date& date : dates)
         rates.push_back(QuantLib::zeroRate(*solved, date, Compounded));
     return ext::make_shared<ZeroYieldCurveExt>(

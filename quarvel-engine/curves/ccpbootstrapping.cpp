@@ -51,6 +51,7 @@ ext::shared_ptr<YieldCurveExt> YieldCurveExt::bootstrapping_ccp(
 
     const std::vector<Time> times = maturityTimes(rates, referenceDate, start);
     std::vector<Rate> quotes;
+    quotes.reserve(rates.size());
     for (const MarketCurveRate& rate : rates)
         quotes.push_back(rate.rate);
     // Holidays may swap the times of the shortest quotes, where no par rate is read.

@@ -36,7 +36,7 @@ void ZeroSpreadedCurve::takeOverExtrapolation() {
 void ZeroSpreadedCurve::update() {
     // Without a base there is no reference date, which a yield curve's update would ask for.
     if (base_.empty())
-        return TermStructure::update();
+        return notifyObservers();
     refresh();
     YieldTermStructure::update();
 }
