@@ -16,7 +16,7 @@ using QuantLib::SwaptionHelper;
 
 // as_swaption_helper may give a proxy without a helper, which fails like any empty holder.
 %typemap(check, noblock=1) CalibrationHelper* self, BlackCalibrationHelper* self,
-                           SwaptionHelper* self {
+                           SwaptionHelper* self, CapHelper* self {
     if (!$1 && refuseEmptyObject("$symname")) SWIG_fail;
 }
 
@@ -35,8 +35,8 @@ class CalibrationHelper {
     Real marketValue() const;
     Real modelValue() const;
     Volatility impliedVolatility(Real targetValue, Real accuracy, Size maxEvaluations,
-                                 Volatility minVol, Volatility maxVol) const;
-    Real blackPrice(Volatility volatility) const;
+                                 Volatility minVol, Volatility maxVol);
+    Real blackPrice(Volatility volatility);
     Handle<Quote> volatility() const;
     VolatilityType volatilityType() const;
     Real calibrationError();
@@ -57,6 +57,9 @@ SwaptionHelper(const FIRST_TYPE& FIRST, const SECOND_TYPE& SECOND, const Handle<
                               termStructure, errorType, strike, nominal, type, shift);
 }
 %enddef
+
+%bare_result(boost::shared_ptr<VanillaSwap>)
+%bare_result(boost::shared_ptr<Swaption>)
 
 %rename(core_SwaptionHelper) SwaptionHelper;
 %shared_subclass(SwaptionHelper, BlackCalibrationHelper) {

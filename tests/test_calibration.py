@@ -1,3 +1,4 @@
+import ctypes
 import math
 import runpy
 from pathlib import Path
@@ -148,6 +149,15 @@ def test_a_deleted_helper_is_not_deleted_again_with_its_proxy():
     assert not share.thisown
     del share
     assert original.swaptionNominal() == 1
+
+
+def test_results_without_a_class_are_freed_with_their_pointer_objects(capfd):
+    owner = helper("1Y", "2Y")
+    results = [owner.underlyingSwap(), owner.swaption(), qv.DoubleVector().get_allocator()]
+    assert all(result.own() for result in results)
+    del owner, results
+    ctypes.CDLL(None).fflush(None)
+    assert "memory leak" not in capfd.readouterr().out
 
 
 def test_hull_white_recovers_the_parameters_that_made_its_volatilities():

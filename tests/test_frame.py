@@ -20,6 +20,16 @@ def test_version_and_null_values():
     assert (low.nullInt(), low.nullDouble()) == (2**31 - 1, 3.4028234663852886e38)
 
 
+def test_the_constants_are_published_area_by_area():
+    names = [name for name, value in vars(low).items() if isinstance(value, int)]
+    landmarks = """SHARED_PTR_DISOWN Sunday IMM_F SalvagingAlgorithm_Spectral Following
+        Simple Interpolator1D_Linear MarketCurveRate_Cash DateGeneration_CDS Duration_Simple
+        EndCriteria_Unknown Normal Option_Put BlackCalibrationHelper_PriceError BarrierDirection_Up
+        Money_NoConversion LegResultType_Net VanillaSwap_Payer Settlement_Cash""".split()
+    assert [name for name in names if name in landmarks] == landmarks
+    assert (len(names), low.SHARED_PTR_DISOWN) == (156, 0)
+
+
 @pytest.mark.parametrize(
     "call, kind, message",
     [

@@ -54,4 +54,5 @@ def test_operators_decline_what_they_cannot_handle():
     for operator in ("add", "mul", "rmul", "truediv", "lt", "pos", "neg"):
         arguments = (None,) if operator in ("pos", "neg") else (1 * USD, "text")
         assert getattr(low, f"Money___{operator}__")(*arguments) is NotImplemented
+    assert low.Money___add__(qv.Currency() * 1, qv.Currency() * 1) is NotImplemented
     assert low.Currency___mul__(USD, "text") is NotImplemented

@@ -25,10 +25,10 @@ def today_without_fixings():
     qv.IndexManager.instance().clearHistories()
 
 
-def zero_curve(date=TODAY):
+def zero_curve(date=TODAY, extrapolator=qv.Extrapolator1D.FlatForward):
     return qv.core_ZeroYieldCurveExt(
         date, list(ZERO_RATES), list(ZERO_RATES.values()), qv.Interpolator1D.Linear,
-        qv.Extrapolator1D.FlatForward, qv.NullCalendar(), ACT365, qv.Unadjusted, qv.Compounded
+        extrapolator, qv.NullCalendar(), ACT365, qv.Unadjusted, qv.Compounded
     )
 
 
@@ -187,6 +187,17 @@ def test_decay_is_the_change_that_time_brings_on_an_unchanged_curve():
     assert swap.previousFloatFixingDate() == running.fixingDate()
     with fails_with("target date (2021-03-15) is before the evaluation date (2022-05-02)"):
         swap.rhoDecay(TODAY, NET)
+
+
+def test_value_and_decay_follow_new_smith_wilson_parameters():
+    curve = zero_curve(extrapolator=qv.Extrapolator1D.SmithWilson)
+    before, after = (extended_swap(cd_index(), tenor="30Y") for _ in range(2))
+    before.setPricingEngine(qv.core_VanillaSwapExtEngine(curve))
+    value = before.NPV()
+    curve.setSmithwilsonParameter(0.3, 0.07)
+    after.setPricingEngine(qv.core_VanillaSwapExtEngine(curve))
+    assert before.rhoDecay(START, NET) == after.rhoDecay(START, NET)
+    assert before.NPV() == after.NPV() != value
 
 
 def test_an_expired_swap_has_no_risk():

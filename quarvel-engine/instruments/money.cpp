@@ -3,7 +3,7 @@
 namespace QuantLib {
 
 const Money& inCurrencyOf(const Money& other, const Money& operand) {
-    if (operand.currency() == other.currency())
+    if (operand.currency().name() == other.currency().name())
         return operand;
 
     const Money::Settings& settings = Money::Settings::instance();

@@ -8,7 +8,10 @@ namespace QuantLib {
 
 VanillaSwapExtEngine::VanillaSwapExtEngine(const ext::shared_ptr<YieldCurveExt>& curve,
                                            std::vector<PeriodInterval> buckets)
-: builder_(ext::make_shared<YieldCurveBuilder>(*curve)), buckets_(std::move(buckets)) {}
+: builder_(ext::make_shared<YieldCurveBuilder>(*curve)), buckets_(std::move(buckets)) {
+    // The copy shares the curve's extrapolation, whose parameters may change.
+    registerWith(curve);
+}
 
 void VanillaSwapExtEngine::reset() {
     GenericEngine::reset();

@@ -82,6 +82,7 @@ typedef ::Size Size;
 // With no name and no check, it is the translation for every other function.
 %precondition(, );
 
+%include "bareresults.i"
 %include "holders.i"
 %include "sequenceclass.i"
 %include "conversions.i"

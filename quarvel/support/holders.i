@@ -10,6 +10,8 @@ using QuantLib::RelinkableHandle;
 %}
 
 // The destructor of a %shared_ptr class must take the holder from its proxy, or both delete it.
+// Left to its default, the macro would be published as a constant, which callers expect.
+%constant int SHARED_PTR_DISOWN = 0;
 #define SHARED_PTR_DISOWN $disown
 %include <boost_shared_ptr.i>
 

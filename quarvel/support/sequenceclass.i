@@ -48,5 +48,6 @@ void setslice(std::vector<T>* self, ptrdiff_t i, ptrdiff_t j, Py_ssize_t step,
 %precondition(%arg(std::vector<ELEMENT >::front), requireItems(arg1->size()))
 %precondition(%arg(std::vector<ELEMENT >::back), requireItems(arg1->size()))
 %precondition(%arg(std::vector<ELEMENT >::pop_back), requireItems(arg1->size()))
+%bare_result(std::allocator<ELEMENT >)
 %template(NAME) std::vector<ELEMENT >;
 %enddef
