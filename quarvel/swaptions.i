@@ -23,7 +23,8 @@ struct Settlement {
                     const boost::shared_ptr<Exercise>& exercise,
                     Settlement::Type type = Settlement::Physical,
                     Settlement::Method settlementMethod = Settlement::PhysicalOTC) {
-            return new SwaptionPtr(new Swaption(swap, exercise, type, settlementMethod));
+            return new SwaptionPtr(
+                new QuantLib::SwaptionExt(swap, exercise, type, settlementMethod));
         }
 
         %held_reader(Swaption, Settlement::Type, settlementType, const)

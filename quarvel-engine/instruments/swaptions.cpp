@@ -30,6 +30,11 @@ class RebuiltSwaptionEngine : public Swaption::engine {
 
 } // namespace
 
+void SwaptionExt::setupArguments(PricingEngine::arguments* args) const {
+    QL_REQUIRE(underlyingSwap(), "vanilla swap not set");
+    Swaption::setupArguments(args);
+}
+
 ext::shared_ptr<Swaption> europeanSwaption(const ext::shared_ptr<Instrument>& underlying,
                                            const Date& exerciseDate) {
     const auto swap = ext::dynamic_pointer_cast<VanillaSwap>(underlying);

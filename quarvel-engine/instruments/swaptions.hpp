@@ -5,6 +5,14 @@
 
 namespace QuantLib {
 
+//! A swaption that, when priced, says which of its swap and its exercise is missing.
+class SwaptionExt : public Swaption {
+  public:
+    using Swaption::Swaption;
+    bool isExpired() const override { return exercise_ && Swaption::isExpired(); }
+    void setupArguments(PricingEngine::arguments* args) const override;
+};
+
 //! The right to enter the instrument, which must be a vanilla swap, by physical settlement.
 ext::shared_ptr<Swaption> europeanSwaption(const ext::shared_ptr<Instrument>& underlying,
                                            const Date& exerciseDate);

@@ -18,7 +18,7 @@ class QUARVEL_SHARED IndexManager;
 class QUARVEL_SHARED Money;
 class QUARVEL_SHARED ObservableSettings;
 class QUARVEL_SHARED SeedGenerator;
-class QUARVEL_SHARED Settings;
+class QUARVEL_SHARED Settings; // NOLINT(bugprone-forward-declaration-namespace): not Money's
 
 } // namespace QuantLib
 

@@ -1,11 +1,15 @@
+#include "expectations.hpp"
 #include "instruments/cashflowext.hpp"
 #include "instruments/instrumentstate.hpp"
+#include "instruments/swaptions.hpp"
 
 #include <ql/cashflows/couponpricer.hpp>
 #include <ql/cashflows/fixedratecoupon.hpp>
 #include <ql/cashflows/iborcoupon.hpp>
 #include <ql/cashflows/simplecashflow.hpp>
+#include <ql/exercise.hpp>
 #include <ql/indexes/ibor/euribor.hpp>
+#include <ql/instruments/makevanillaswap.hpp>
 #include <ql/instruments/stock.hpp>
 #include <ql/quotes/simplequote.hpp>
 #include <ql/termstructures/yield/flatforward.hpp>
@@ -54,4 +58,16 @@ TEST(Instruments, KeepResultsThatAreDeclaredCurrent) {
     EXPECT_EQ(stock.NPV(), 1.0);
     set_calculated(stock, false);
     EXPECT_EQ(stock.NPV(), 2.0);
+}
+
+TEST(Swaptions, SayWhichOfTheirTermsIsMissing) {
+    const ext::shared_ptr<VanillaSwap> swap =
+        MakeVanillaSwap(Period(1, Years), ext::make_shared<Euribor6M>(), 0.02);
+    const auto exercise = ext::make_shared<EuropeanExercise>(Date(5, March, 2150));
+    const auto price = [](SwaptionExt swaption) {
+        swaption.setPricingEngine(blackSwaptionEngine(nullptr, 0.2));
+        swaption.NPV();
+    };
+    EXPECT_FAILS_WITH(price(SwaptionExt(nullptr, exercise)), "vanilla swap not set");
+    EXPECT_FAILS_WITH(price(SwaptionExt(swap, nullptr)), "exercise not set");
 }
