@@ -65,12 +65,14 @@ class RangeConditionMC : public ConditionMC {
     Real a_, b_;
 };
 
-//! An exact comparison of two payoffs.
+//! An exact comparison of two payoffs, of which either may be a number.
 template <class Relation>
 class RelationalConditionMC : public ConditionMC {
   public:
     RelationalConditionMC(const SharedPayoff& po1, const SharedPayoff& po2)
     : ConditionMC({po1, po2}) {}
+    RelationalConditionMC(const SharedPayoff& po, Real v) : ConditionMC({po, constantPayoff(v)}) {}
+    RelationalConditionMC(Real v, const SharedPayoff& po) : ConditionMC({constantPayoff(v), po}) {}
 
   private:
     Term* bind(Binding& binding, const Moment& moment) const override;
@@ -82,5 +84,19 @@ using EqualConditionMC = RelationalConditionMC<std::equal_to<>>;
 using NotEqualConditionMC = RelationalConditionMC<std::not_equal_to<>>;
 using GreaterThanConditionMC = RelationalConditionMC<std::greater<>>;
 using GreaterThanEqualConditionMC = RelationalConditionMC<std::greater_equal<>>;
+
+// With a number, which comes second; in the reverse forms, first.
+using LessThanConstConditionMC = LessThanConditionMC;
+using LessThanEqualConstConditionMC = LessThanEqualConditionMC;
+using EqualConstConditionMC = EqualConditionMC;
+using NotEqualConstConditionMC = NotEqualConditionMC;
+using GreaterThanConstConditionMC = GreaterThanConditionMC;
+using GreaterThanEqualConstConditionMC = GreaterThanEqualConditionMC;
+using LessThanReverseConstConditionMC = LessThanConditionMC;
+using LessThanEqualReverseConstConditionMC = LessThanEqualConditionMC;
+using EqualReverseConstConditionMC = EqualConditionMC;
+using NotEqualReverseConstConditionMC = NotEqualConditionMC;
+using GreaterThanReverseConstConditionMC = GreaterThanConditionMC;
+using GreaterThanEqualReverseConstConditionMC = GreaterThanEqualConditionMC;
 
 } // namespace QuantLib

@@ -85,11 +85,19 @@ using DivisionPayoffMC = BinaryPayoffMC<std::divides<>>;
 using MinPayoffMC = BinaryPayoffMC<Smaller>;
 using MaxPayoffMC = BinaryPayoffMC<Larger>;
 
+// With a number, which comes second; in the reverse forms, first.
+using AdditionConstPayoffMC = AdditionPayoffMC;
+using SubtractionConstPayoffMC = SubtractionPayoffMC;
+using SubtractionReverseConstPayoffMC = SubtractionPayoffMC;
+using MultiplicationConstPayoffMC = MultiplicationPayoffMC;
+using DivisionConstPayoffMC = DivisionPayoffMC;
+using DivisionReverseConstPayoffMC = DivisionPayoffMC;
+
 inline SharedPayoff operator+(const SharedPayoff& po) {
     return ext::make_shared<IdentityPayoffMC>(po);
 }
 inline SharedPayoff operator-(const SharedPayoff& po) {
-    return ext::make_shared<MultiplicationPayoffMC>(-1.0, po);
+    return ext::make_shared<MultiplicationConstPayoffMC>(-1.0, po);
 }
 
 #define QUARVEL_PAYOFF_OPERATOR(OP, NODE)                                                          \
