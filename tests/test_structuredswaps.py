@@ -116,6 +116,12 @@ def test_an_accrual_under_way_joins_history_and_path(file, add_fixings):
     for coupon, accrued in (from_history, 0.03), (built_earlier, 0.03), (given, 0):
         assert coupon.amount() == pytest.approx(100 * (accrued * 5 + future * 100) / 365)
 
+    # The rate that was fixed when the coupon was built stays, and needs no later fixings.
+    qv.setEvaluationDate(today + 2)
+    price(file, from_history)
+    future = np.mean([on(today + 2, RATE), *RATE[:, 2:5].T, on(end, RATE)])
+    assert from_history.amount() == pytest.approx(100 * (0.03 * 7 + future * 98) / 365)
+
 
 def test_a_constant_payoff_is_a_fixed_coupon_on_any_day(file):
     saturday, end = qv.Date(2021, 5, 15), qv.Date(2021, 8, 15)

@@ -13,15 +13,15 @@ RateAccrualCouponMC::RateAccrualCouponMC(const Date& paymentDate, Real nominal,
                                          const DayCounter& dayCounter, Rate accruedRate)
 : CouponMC(paymentDate, nominal, required(payoff, "payoffMC"), accrualStartDate, accrualEndDate,
            dayCounter),
-  calendar_(std::move(calendar)), accruedRate_(accruedRate) {
+  calendar_(std::move(calendar)) {
     requireOrderedDates();
-    if (accruedRate != Null<Rate>())
-        return;
-
-    fixedOn_ = evaluationDate();
-    Binding history(fixedOn_, calendar_);
-    const Moments days = paymentDate >= fixedOn_ ? pastDays(history) : Moments();
-    accruedRate_ = days.empty() ? 0.0 : (*meanOver(history, days))(ScenarioPath());
+    if (accruedRate != Null<Rate>()) {
+        accruedRate_ = accruedRate;
+    } else if (paymentDate >= evaluationDate()) {
+        Binding history(evaluationDate(), calendar_);
+        if (Term* mean = pastRate(history))
+            accruedRate_ = (*mean)(ScenarioPath());
+    }
 }
 
 Term* RateAccrualCouponMC::pathAmount(Binding& binding) const {
@@ -40,18 +40,13 @@ Term* RateAccrualCouponMC::pathAmount(Binding& binding) const {
 }
 
 Term* RateAccrualCouponMC::pastRate(Binding& binding) const {
-    const Date& today = binding.evaluationDate();
-    if (fixedOn_ == Date())
-        return accrualStartDate() < today ? binding.constant(accruedRate_) : nullptr;
-    const Moments days = pastDays(binding);
-    if (days.empty())
+    if (accrualStartDate() >= binding.evaluationDate())
         return nullptr;
-    // A rate that was fixed on another date covers other days.
-    return fixedOn_ == today ? binding.constant(accruedRate_) : meanOver(binding, days);
-}
-
-Moments RateAccrualCouponMC::pastDays(const Binding& binding) const {
-    return binding.pastOf(accrualStartDate(), accrualEndDate(), calendar_);
+    if (accruedRate_)
+        return binding.constant(*accruedRate_);
+    // Also for a coupon that was built before its start: the days since then did not earn 0.
+    const Moments days = binding.pastOf(accrualStartDate(), accrualEndDate(), calendar_);
+    return days.empty() ? nullptr : meanOver(binding, days);
 }
 
 Term* RateAccrualCouponMC::meanOver(Binding& binding, const Moments& moments) const {

@@ -2,6 +2,8 @@
 
 #include "structured/couponmc.hpp"
 
+#include <optional>
+
 namespace QuantLib {
 
 //! Pays nominal x (accrued rate x time elapsed + the payoff's future mean x time remaining).
@@ -13,17 +15,15 @@ class RateAccrualCouponMC : public CouponMC {
                         const DayCounter& dayCounter, Rate accruedRate);
 
   private:
-    Rate accrualAt(const Date&) const override { return accruedRate_; }
+    Rate accrualAt(const Date&) const override { return accruedRate_.value_or(0.0); }
     Term* pathAmount(Binding& binding) const override;
 
     //! The rate for the time elapsed; null while there is nothing to take it from.
     Term* pastRate(Binding& binding) const;
-    Moments pastDays(const Binding& binding) const;
     Term* meanOver(Binding& binding, const Moments& moments) const;
 
     Calendar calendar_;
-    Rate accruedRate_;
-    Date fixedOn_; //!< null where the rate was given
+    std::optional<Rate> accruedRate_; //!< none if not given, and no accrual was under way
 };
 
 } // namespace QuantLib
