@@ -147,17 +147,25 @@ def test_a_leaf_shares_its_index(add_fixings):
         index.fixing(START, True)
 
 
-def test_shared_subtrees_are_valued_once_and_depth_is_bounded(file):
+def test_shared_subtrees_are_valued_once(file):
     doubled = a
     for _ in range(200):
         doubled = qv.core_AdditionPayoffMC(doubled, doubled)
     assert doubled.calculate_path(0, 1, file) == 2.0**200 * A[0, 1]
 
+
+def test_a_tree_of_any_depth_is_valued_and_freed(file):
     deep = a
-    with fails_with("tree must not be deeper than 4000 nodes"):
-        while True:
-            deep = qv.core_AdditionPayoffMC(deep, 1)
-    assert deep.calculate_path(0, 1, file) == A[0, 1] + 3998
+    for _ in range(200_000):
+        deep = qv.core_AdditionPayoffMC(b, deep)
+    assert deep.calculate_path(0, 1, file) == A[0, 1] + 200_000 * B[0, 1]
+
+    # However deep a condition is, the branch that it does not choose needs no fixings.
+    deep, unfixed = a, on_dates(b, [START - 1], "average")
+    for _ in range(500):
+        deep = qv.core_ConditionPayoffMC(
+            compare(deep, ">", 0), qv.core_AdditionPayoffMC(deep, 1), unfixed)
+    assert deep.calculate_path(0, 1, file) == A[0, 1] + 500
 
 
 @pytest.mark.parametrize("node, arguments, message", [

@@ -4,6 +4,7 @@
 #include "time/dates.hpp"
 #include "utilities/text.hpp"
 
+#include <algorithm>
 #include <functional>
 
 namespace QuantLib {
@@ -56,10 +57,16 @@ Moments Binding::futureOf(const Date& start, const Date& end) const {
 }
 
 Term* Binding::term(const NodeMC& node, const Moment& moment) {
-    Term*& bound = bound_[{&node, node.followsMoment() ? moment : Moment()}];
+    const NodeAt wanted(&node, node.followsMoment() ? moment : Moment());
+    Term* const& bound = bound_[wanted];
     if (!bound)
-        bound = node.bind(*this, moment);
-    return bound;
+        nodeDescent_.run(wanted, [this](const NodeAt& at) {
+            Term* result = at.first->bind(*this, at.second);
+            if (!nodeDescent_.interrupted())
+                bound_[at] = result;
+        });
+    // What an interrupted node builds on the placeholder is never used.
+    return bound ? bound : constant(0.0);
 }
 
 Terms Binding::terms(const NodeMC& node, const Moments& moments) {
@@ -77,8 +84,8 @@ Term* Binding::item(const std::string& name, const GridPlace& place) {
     requireItem(name);
     const Size at = columns_.at(lowerCased(name)) * grid_->size() + place.point;
     if (place.weight == 0.0)
-        return keep(true, [at](const ScenarioPath& path) { return path.values[at]; });
-    return keep(true, [at, weight = place.weight](const ScenarioPath& path) {
+        return keep({}, true, [at](const ScenarioPath& path) { return path.values[at]; });
+    return keep({}, true, [at, weight = place.weight](const ScenarioPath& path) {
         return path.values[at] + weight * (path.values[at + 1] - path.values[at]);
     });
 }

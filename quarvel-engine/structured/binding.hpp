@@ -4,7 +4,6 @@
 
 #include <ql/time/calendar.hpp>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +14,7 @@ class ScenarioResultReader;
 
 //! Turns trees into terms for one result file, evaluation date and calendar, and owns the terms.
 /*! All work on names, dates and calendars is done here, so that none is left for the paths. The
-    nodes and the reader must outlive the binding. */
+    nodes and the reader must outlive the binding, and it is of no further use after a failure. */
 class Binding {
   public:
     Binding(const ScenarioResultReader& scenarios, const Date& evaluationDate, Calendar calendar);
@@ -60,8 +59,7 @@ class Binding {
     //! A function of the path, which it reads only through the given terms.
     template <class Formula>
     Term* formula(const Terms& inputs, Formula function) {
-        const auto readsPath = [](const Term* input) { return input->readsPath(); };
-        return keep(std::any_of(inputs.begin(), inputs.end(), readsPath), std::move(function));
+        return keep(inputs, false, std::move(function));
     }
 
     //! A function of the terms' values.
@@ -84,9 +82,12 @@ class Binding {
     //@}
 
   private:
+    using NodeAt = std::pair<const NodeMC*, Moment>;
+
     template <class Formula>
-    Term* keep(bool readsPath, Formula function) {
-        terms_.push_back(std::make_unique<FormulaTerm<Formula>>(readsPath, std::move(function)));
+    Term* keep(const Terms& inputs, bool readsPath, Formula function) {
+        terms_.push_back(std::make_unique<FormulaTerm<Formula>>(inputs, readsPath, termDescent_,
+                                                                std::move(function)));
         return terms_.back().get();
     }
 
@@ -95,7 +96,9 @@ class Binding {
     Date evaluationDate_;
     Calendar calendar_;
     std::vector<std::unique_ptr<Term>> terms_;
-    std::map<std::pair<const NodeMC*, Moment>, Term*> bound_;
+    std::map<NodeAt, Term*> bound_;
+    Descent<NodeAt> nodeDescent_;
+    Descent<Term*> termDescent_;
 };
 
 } // namespace QuantLib

@@ -2,25 +2,23 @@
 
 #include "structured/binding.hpp"
 
-#include <algorithm>
-
 namespace QuantLib {
-namespace {
-
-// Binding, valuing and destroying a tree all recurse, at some 400 bytes of stack a level.
-constexpr Size maxDepth = 4000;
-
-} // namespace
 
 NodeMC::NodeMC(Operands operands, Timing timing)
 : operands_(std::move(operands)), followsMoment_(timing == Timing::Current) {
-    for (const auto& node : operands_) {
-        if (!node)
-            continue;
-        depth_ = std::max(depth_, node->depth_ + 1);
-        followsMoment_ |= timing == Timing::OfOperands && node->followsMoment_;
+    if (timing == Timing::OfOperands)
+        for (const auto& node : operands_)
+            followsMoment_ |= node && node->followsMoment_;
+}
+
+// A node's operands are held here while it goes, or a deep tree would overflow the stack.
+NodeMC::~NodeMC() {
+    while (!operands_.empty()) {
+        const ext::shared_ptr<const NodeMC> node = std::move(operands_.back());
+        operands_.pop_back();
+        if (node.use_count() == 1)
+            operands_.insert(operands_.end(), node->operands_.begin(), node->operands_.end());
     }
-    QL_REQUIRE(depth_ <= maxDepth, "tree must not be deeper than " << maxDepth << " nodes");
 }
 
 Terms NodeMC::operandsAt(Binding& binding, const Moment& moment) const {

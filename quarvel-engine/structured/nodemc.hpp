@@ -14,7 +14,7 @@ class Binding;
 //! What the nodes of payoff and condition trees have in common. A node never changes.
 class NodeMC {
   public:
-    virtual ~NodeMC() = default;
+    virtual ~NodeMC();
 
     //! False where the value is the same at every moment.
     bool followsMoment() const { return followsMoment_; }
@@ -42,7 +42,6 @@ class NodeMC {
     virtual Term* bind(Binding& binding, const Moment& moment) const = 0;
 
     Operands operands_;
-    Size depth_ = 1;
     bool followsMoment_;
 };
 
