@@ -8,6 +8,7 @@ import numpy as np
 import pytest
 import quarvel as qv
 from pytest import approx
+from scenarios import generate, mersenne
 from scipy.optimize import brentq
 from scipy.stats import norm
 from support import EMPTY_POINTER, fails_with
@@ -208,6 +209,16 @@ def test_a_calibrated_model_fits_and_simulates_like_a_fresh_one(model, start, ma
     assert not np.array_equal(before, expected)
     assert np.array_equal(scenarios(built_before), expected)
     assert np.array_equal(scenarios(generator(fitted)), expected)
+
+
+def test_a_negative_calibrated_speed_simulates_as_it_was_priced(tmp_path):
+    fitted, grid = hull_white(0.1, 0.01), qv.core_TimeEqualGrid(TODAY, 2, 12)
+    rising = [helper(*term, qv.SimpleQuote(0.2 + 0.01 * i)) for i, term in enumerate(TERMS)]
+    a, sigma = calibrate(fitted, rising)
+    assert a < 0
+    paths = [generate(tmp_path / "paths.npz", [model], grid, mersenne([model], grid, 20))
+             for model in (fitted, hull_white(0, sigma))]
+    assert np.array_equal(*paths)
 
 
 def test_model_swaptions_price_the_side_that_is_out_of_the_money():

@@ -324,12 +324,16 @@ def black_karasinski_path(rate, sigmas):
     return qv.core_BK1FModel("bk", flat(rate), constant(0.1), sigma).analyticPath(GRID)
 
 
+@pytest.mark.parametrize("sigma", [1e-7, 1e-12, 1e-100])
+def test_black_karasinski_fits_however_far_sigma_falls(sigma):
+    assert list(black_karasinski_path(0.03, [0.2, sigma])) == pytest.approx(
+        list(black_karasinski_path(0.03, [0.2, 1e-3])), rel=1e-4)
+
+
 @pytest.mark.parametrize("call, message", [
     (lambda: hull_white(a=-0.1), "negative a given"),
     (lambda: black_karasinski(sigma=-0.1), "negative sigma given"),
     (lambda: black_karasinski_path(0.03, [0.2, 0]), "sigma must be positive for BK1F"),
-    (lambda: black_karasinski_path(0.03, [0.2, 1e-12]),
-     "the fitting tree of BK1F is too large for this time grid"),
     (lambda: black_karasinski_path(-0.01, [0.2, 0.2]),
      "initial forward rate must be positive for BK1F"),
     (lambda: vasicek(r0=0), "R0 - 0 : invalid value , PositiveConstraint"),

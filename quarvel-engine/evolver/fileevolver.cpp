@@ -94,8 +94,8 @@ void EvolverFileCalc::skipDraws() const {
 void EvolverFileCalc::evolve_all_no_mm(Writer& writer) const {
     skipDraws();
     MultiPathGeneratorPerformanceNoGSG paths(esgModel_, genInfo.timeGrid);
-    const Writer::Rows averages = writeScenarios(writer, [&] { paths.next_with_rng(*rsg_); });
-    writer.write_singlepath_custom_data("average_data", averages);
+    const Matrix sums = writeScenarios(writer, [&] { paths.next_with_rng(*rsg_); });
+    writer.write_singlepath_custom_data("average_data", rowsOf(sums / Real(genInfo.sampleNum)));
 }
 
 void EvolverFileCalc::evolve_all_mm(Writer& writer) const {
@@ -118,13 +118,14 @@ void EvolverFileCalc::evolve_all_mm(Writer& writer) const {
     }
 
     parked.rewind();
-    const Writer::Rows averages = writeScenarios(writer, [&] { parked.restoreMatched(); });
+    const Matrix sums = writeScenarios(writer, [&] { parked.restoreMatched(); });
     writer.write_singlepath_custom_data("average_data", rawAverages);
-    writer.write_singlepath_custom_data("mm_average_data", averages);
+    writer.write_singlepath_custom_data("mm_average_data",
+                                        rowsOf(sums * (1.0 / genInfo.sampleNum)));
 }
 
-EvolverFileCalc::Writer::Rows
-EvolverFileCalc::writeScenarios(Writer& writer, const std::function<void()>& nextScenario) const {
+Matrix EvolverFileCalc::writeScenarios(Writer& writer,
+                                       const std::function<void()>& nextScenario) const {
     Matrix rows = QuantLib::MatrixFactory::zeros(assets_.size(), genInfo.timeCount), sums = rows;
     for (Size scenario = 0; scenario < genInfo.sampleNum; ++scenario) {
         nextScenario();
@@ -137,7 +138,7 @@ EvolverFileCalc::writeScenarios(Writer& writer, const std::function<void()>& nex
         sums += rows;
     }
     writer.end_write_data();
-    return rowsOf(sums / Real(genInfo.sampleNum));
+    return sums;
 }
 
 void EvolverFileCalc::writeSummary(Writer& writer) const {

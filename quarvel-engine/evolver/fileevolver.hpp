@@ -31,8 +31,8 @@ class EvolverFileCalc : public IEvolverBase {
     void skipDraws() const;
     void evolve_all_no_mm(Writer& writer) const;
     void evolve_all_mm(Writer& writer) const;
-    //! Writes every scenario that nextScenario puts into the models, and gives each asset's mean.
-    Writer::Rows writeScenarios(Writer& writer, const std::function<void()>& nextScenario) const;
+    //! Writes every scenario that nextScenario puts into the models, and gives each asset's sum.
+    Matrix writeScenarios(Writer& writer, const std::function<void()>& nextScenario) const;
     void writeSummary(Writer& writer) const;
 
     std::string filename_;

@@ -15,17 +15,14 @@ BK1F_Model::BK1F_Model(const std::string& name, const std::string& modelType,
     process_ = processWith({});
 }
 
-const std::vector<Real>& BK1F_Model::fitting_alpha(const TimeGridExt& grid) const {
-    return fit_.shifts(termStructure(), alphaPara(), sigmaPara(), grid);
-}
-
 boost::shared_ptr<BK1FactorProcess> BK1F_Model::processWith(std::vector<Real> shifts) const {
     return boost::make_shared<BK1FactorProcess>(termStructure(), alphaPara(), sigmaPara(),
                                                 std::move(shifts));
 }
 
 boost::shared_ptr<QuantLib::GridProcess> BK1F_Model::newProcess(const TimeGridExt& grid) const {
-    QL_REQUIRE(!forwardMeasure_, "not implemented - forward measure");
+    if (forwardMeasure_)
+        calc_fitting_theta_forward(grid);
     return processWith(fitting_alpha(grid));
 }
 
@@ -33,15 +30,19 @@ void BK1F_Model::analytic_value(Array& out, const TimeGridExt& grid, int) const 
     out = processWith(fitting_alpha(grid))->expectedPath(grid);
 }
 
-std::vector<DebugPrintInfo> BK1F_Model::debug_value_print(const TimeGridExt& grid) const {
+std::vector<Real> BK1F_Model::calc_fitting_theta(const TimeGridExt& grid) const {
     const auto process = processWith(fitting_alpha(grid));
     process->set_mutable_value_preset(grid);
     // The last point starts no step, and repeats the drift of the one before it.
     std::vector<Real> theta = process->theta();
     theta.resize(grid.size(), theta.empty() ? 0.0 : theta.back());
+    return theta;
+}
 
+std::vector<DebugPrintInfo> BK1F_Model::debug_value_print(const TimeGridExt& grid) const {
     std::vector<DebugPrintInfo> report = FittedRateModel::debug_value_print(grid);
-    appendListed(report, {{"FITTINGALPHA", fitting_alpha(grid)}, {"FITTINGTHETA", theta}});
+    appendListed(report, {{"FITTINGALPHA", fitting_alpha(grid)},
+                          {"FITTINGTHETA", calc_fitting_theta(grid)}});
     return report;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "models/blackkarasinskifit.hpp"
 #include "models/fittedratemodel.hpp"
 #include "models/processes/blackkarasinskiprocess.hpp"
 
@@ -18,18 +17,30 @@ class BK1F_Model : public FittedRateModel {
     void analytic_value(Array& out, const TimeGridExt& grid, int kind) const override;
     std::vector<DebugPrintInfo> debug_value_print(const TimeGridExt& grid) const override;
 
+    //! Fits the model, and gives at each point the theta of the step that starts there.
+    std::vector<Real> calc_fitting_theta(const TimeGridExt& grid) const;
+    [[noreturn]] static void calc_fitting_theta_forward(const TimeGridExt&) {
+        QL_FAIL("not implemented - forward measure");
+    }
+
   private:
+    class Dynamics;
+    class Helper;
+
     boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt& grid) const override;
     Real logA(Time, Time) const override { QL_FAIL("not implemeted"); }
     Real optionDeviation(Time maturity) const override;
     void scaleByLevel(const Array& path, Array& shocks) const override;
 
-    //! ln r0, then the shift of ln r over each step.
+    //! ln r0, then for each step the shift of ln r with which the tree reprices the curve.
+    std::vector<Real> fittedShifts(const TimeGridExt& grid) const;
+    //! The same; the tree is costly, so the last fit serves while all that it rests on is
+    //! unchanged.
     const std::vector<Real>& fitting_alpha(const TimeGridExt& grid) const;
     boost::shared_ptr<QuantLib::BK1FactorProcess> processWith(std::vector<Real> shifts) const;
 
     bool forwardMeasure_;
-    mutable BlackKarasinskiFit fit_;
+    mutable std::vector<Real> fitInputs_, shifts_;
 };
 
 } // namespace scenariogenerator

@@ -1,35 +1,76 @@
-#include "models/blackkarasinskifit.hpp"
-
+// The fit of the Black-Karasinski model to its curve, on a trinomial tree.
 #include "math/exponentials.hpp"
+#include "models/blackkarasinski.hpp"
 #include "models/processes/ornsteinuhlenbeckprocess.hpp"
 #include "termstructures/curvefunctions.hpp"
 
 #include <ql/math/solvers1d/brent.hpp>
-#include <ql/methods/lattices/trinomialtree.hpp>
-#include <ql/models/shortrate/onefactormodel.hpp>
 
 namespace scenariogenerator {
 namespace {
 
-using QuantLib::OneFactorModel, QuantLib::OrnsteinUhlenbeckProcess2, QuantLib::TrinomialTree;
+using QuantLib::TermStructureFittingParameter;
 
-//! r = exp(x + shift), with the shift of the step that was fitted last.
-class Dynamics : public OneFactorModel::ShortRateDynamics {
+struct Node {
+    Real x, statePrice;
+};
+//! The nodes of one time, by ascending x.
+using Nodes = std::vector<Node>;
+
+void addTo(Nodes& nodes, Real x, Real statePrice) {
+    auto place = nodes.end();
+    while (place != nodes.begin() && place[-1].x >= x)
+        --place;
+    if (place == nodes.end() || place->x != x)
+        place = nodes.insert(place, {x, 0.0});
+    place->statePrice += statePrice;
+}
+
+//! The nodes one step on, by the branching of the library's TrinomialTree.
+/*! That tree keeps all times, and every level between its outermost nodes: gigabytes for a daily
+    grid, and no end of them where sigma falls sharply. Only the nodes that matter are kept here. */
+Nodes branched(const Nodes& nodes, const QuantLib::OneFactorModel::ShortRateDynamics& dynamics,
+               const QuantLib::StochasticProcess1D& process, Time t, Time dt, Real negligible) {
+    const Real spacing = std::sqrt(3.0 * process.variance(t, 0.0, dt));
+    Nodes next;
+    for (const auto& [x, statePrice] : nodes) {
+        const Real sixth = statePrice * std::exp(-dynamics.shortRate(t, x) * dt) / 6.0;
+        if (!(sixth > negligible))
+            continue;
+        const Real mean = process.expectation(t, x, dt) / spacing, level = std::floor(mean + 0.5);
+        const Real offset = mean - level;
+        addTo(next, (level - 1.0) * spacing, sixth * (1.0 + 3.0 * offset * (offset - 1.0)));
+        addTo(next, level * spacing, sixth * (4.0 - 6.0 * offset * offset));
+        addTo(next, (level + 1.0) * spacing, sixth * (1.0 + 3.0 * offset * (offset + 1.0)));
+    }
+    return next;
+}
+
+} // namespace
+
+//! r = exp(x + fitting(t)), with dx = -a(t) x dt + sigma(t) dW from 0.
+class BK1F_Model::Dynamics : public ShortRateDynamics {
   public:
-    using ShortRateDynamics::ShortRateDynamics;
-    Real variable(Time, Rate r) const override { return std::log(r) - shift; }
-    Rate shortRate(Time, Real x) const override { return std::exp(x + shift); }
+    Dynamics(Parameter fitting, const Parameter& a, const Parameter& sigma)
+    : ShortRateDynamics(boost::make_shared<QuantLib::OrnsteinUhlenbeckProcess2>(a, sigma, 0, 0)),
+      fitting_(std::move(fitting)) {}
 
-    Real shift = 1.0;
+    Real variable(Time t, Rate r) const override { return std::log(r) - fitting_(t); }
+    Rate shortRate(Time t, Real x) const override { return std::exp(x + fitting_(t)); }
+
+  private:
+    Parameter fitting_;
 };
 
-//! By how much a trial shift over step i misprices the bond that matures at the step's end.
-class Helper {
+//! By how much a trial shift over a step misprices the bond that matures at the step's end.
+class BK1F_Model::Helper {
   public:
-    Helper(Size i, Real bondPrice, OneFactorModel::ShortRateTree& tree)
-    : bondPrice_(bondPrice), statePrices_(tree.statePrices(i)), interest_(tree.size(i)) {
-        for (Size j = 0; j < interest_.size(); ++j)
-            interest_[j] = std::exp(tree.underlying(i, j)) * tree.timeGrid().dt(i);
+    Helper(const Nodes& nodes, Time dt, Real bondPrice)
+    : bondPrice_(bondPrice), statePrices_(nodes.size()), interest_(nodes.size()) {
+        for (Size j = 0; j < nodes.size(); ++j) {
+            statePrices_[j] = nodes[j].statePrice;
+            interest_[j] = std::exp(nodes[j].x) * dt;
+        }
     }
 
     Real operator()(Real shift) const {
@@ -43,56 +84,41 @@ class Helper {
     Array statePrices_, interest_;
 };
 
-//! The tree widens by the ratio of one step's deviation to the next, without any bound of its own.
-void requireTreeFits(const OrnsteinUhlenbeckProcess2& process, const TimeGridExt& grid) {
-    constexpr Real mostNodes = 2e8;
-    Real edge = 0.0, nodes = 0.0;
-    for (Size i = 0; i + 1 < grid.size(); ++i) {
-        QL_REQUIRE(process.volatility(grid[i]) > 0.0, "sigma must be positive for BK1F");
-        const Real spacing = std::sqrt(3.0 * process.variance(grid[i], 0.0, grid.dt(i)));
-        const Real level = std::round(process.expectation(grid[i], edge, grid.dt(i)) / spacing) + 1;
-        edge = level * spacing;
-        nodes += 2.0 * level + 1.0;
-        QL_REQUIRE(nodes <= mostNodes, "the fitting tree of BK1F is too large for this time grid");
-    }
-}
-
-std::vector<Real> fit(const YieldTermStructure& curve, const Parameter& a, const Parameter& sigma,
-                      const TimeGridExt& grid) {
-    const auto process = boost::make_shared<OrnsteinUhlenbeckProcess2>(a, sigma, 0.0, 0.0);
-    requireTreeFits(*process, grid);
-    const Rate r0 = instantaneousForward(curve, 0.0, false);
+std::vector<Real> BK1F_Model::fittedShifts(const TimeGridExt& grid) const {
+    for (Size i = 0; i + 1 < grid.size(); ++i)
+        QL_REQUIRE(sigma(grid[i]) > 0.0, "sigma must be positive for BK1F");
+    const Rate r0 = instantaneousForward(curve(), 0.0, false);
     QL_REQUIRE(r0 > 0.0, "initial forward rate must be positive for BK1F");
 
-    std::vector<Real> shifts{std::log(r0)};
-    if (grid.size() < 2)
-        return shifts;
-
-    const auto dynamics = boost::make_shared<Dynamics>(process);
-    OneFactorModel::ShortRateTree tree(boost::make_shared<TrinomialTree>(process, grid), dynamics,
-                                       grid);
+    const TermStructureFittingParameter phi(termStructure());
+    auto& fitted =
+        static_cast<TermStructureFittingParameter::NumericalImpl&>(*phi.implementation());
+    Dynamics dynamics(phi, alphaPara(), sigmaPara());
     QuantLib::Brent solver;
     solver.setMaxEvaluations(1000);
+
+    std::vector<Real> shifts{std::log(r0)};
+    Nodes nodes{{0.0, 1.0}};
     for (Size i = 0; i + 1 < grid.size(); ++i) {
-        const Helper mispricing(i, discount(curve, grid[i + 1]), tree);
-        dynamics->shift = solver.solve(mispricing, 1e-7, dynamics->shift, -50.0, 50.0);
-        shifts.push_back(dynamics->shift);
+        const Real bond = QuantLib::discount(curve(), grid[i + 1]);
+        const Real guess = i == 0 ? 1.0 : shifts.back();
+        shifts.push_back(solver.solve(Helper(nodes, grid.dt(i), bond), 1e-7, guess, -50.0, 50.0));
+
+        fitted.reset(); // it searches all its times for each node, and the earlier ones are done
+        fitted.set(grid[i], shifts.back());
+        nodes = branched(nodes, dynamics, *dynamics.process(), grid[i], grid.dt(i), 1e-30 * bond);
     }
     return shifts;
 }
 
-} // namespace
-
-const std::vector<Real>& BlackKarasinskiFit::shifts(const Handle<YieldTermStructure>& curve,
-                                                    const Parameter& a, const Parameter& sigma,
-                                                    const TimeGridExt& grid) {
-    std::vector<Real> inputs{instantaneousForward(**curve, 0.0, false)};
+const std::vector<Real>& BK1F_Model::fitting_alpha(const TimeGridExt& grid) const {
+    std::vector<Real> inputs{instantaneousForward(curve(), 0.0, false)};
     for (const Time t : grid)
-        inputs.insert(inputs.end(), {t, discount(**curve, t), a(t), sigma(t)});
+        inputs.insert(inputs.end(), {t, QuantLib::discount(curve(), t), alphaPara()(t), sigma(t)});
 
-    if (inputs != inputs_) {
-        shifts_ = fit(**curve, a, sigma, grid);
-        inputs_ = std::move(inputs);
+    if (inputs != fitInputs_) {
+        shifts_ = fittedShifts(grid);
+        fitInputs_ = std::move(inputs);
     }
     return shifts_;
 }

@@ -14,8 +14,9 @@ class EquilibriumRateModel : public IR_1FactorModel {
     Volatility sigma(Time t) const override { return arguments_[Sigma](t); }
 
     void analytic_value(Array& out, const TimeGridExt& grid, int kind) const override;
-    //! A new curve from the evaluation date, through the model's zero rates at 400 quarters.
-    boost::shared_ptr<YieldTermStructure> model_yieldcurve() const override;
+    boost::shared_ptr<YieldTermStructure> model_yieldcurve() const override {
+        return build_model_yieldcurve(r0());
+    }
 
   protected:
     enum Argument { Initial, Speed, Level, Sigma };

@@ -13,11 +13,29 @@ namespace scenariogenerator {
 
 using QuantLib::decayProductIntegral, QuantLib::G2ExtProcess;
 
+//! phi(t), from the model's arguments as they are at the time of asking.
+class G2Ext_Model::FittingParameter : public Parameter {
+  public:
+    explicit FittingParameter(const G2Ext_Model& model)
+    : Parameter(0, boost::make_shared<Impl>(model), QuantLib::NoConstraint()) {}
+
+  private:
+    struct Impl : Parameter::Impl {
+        explicit Impl(const G2Ext_Model& model) : g2(model) {}
+        Real value(const Array&, Time t) const override {
+            const Real u = g2.sigma() * g2.B(g2.a(), t), v = g2.eta() * g2.B(g2.b(), t);
+            return instantaneousForward(g2.curve(), t, false) + 0.5 * (u * u + v * v) +
+                   g2.rho() * u * v;
+        }
+        const G2Ext_Model& g2;
+    };
+};
+
 G2Ext_Model::G2Ext_Model(const std::string& name, const std::string& modelType,
                          const Handle<YieldTermStructure>& fittingCurve, Real a, Volatility sigma,
                          Real b, Volatility eta, Real rho)
 : IR_2FactorModel(name, modelType), TwoFactorAffineModel(4),
-  TermStructureConsistentModel(fittingCurve) {
+  TermStructureConsistentModel(fittingCurve), phi_(FittingParameter(*this)) {
     auto argument = arguments_.begin();
     for (const Real value : {a, sigma, b, eta})
         *argument++ = QuantLib::ConstantParameterExt(value, QuantLib::PositiveConstraint());
@@ -26,11 +44,6 @@ G2Ext_Model::G2Ext_Model(const std::string& name, const std::string& modelType,
 }
 
 // Closed forms
-
-Rate G2Ext_Model::phi(Time t) const {
-    const Real u = sigma() * B(a(), t), v = eta() * B(b(), t);
-    return instantaneousForward(curve(), t, false) + 0.5 * (u * u + v * v) + rho_ * u * v;
-}
 
 Real G2Ext_Model::V(Time t, Time T) const {
     return sigma() * sigma() * decayProductIntegral(a(), a(), T - t) +

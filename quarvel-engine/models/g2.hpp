@@ -12,6 +12,8 @@ class G2Ext_Model : public IR_2FactorModel,
                     public QuantLib::TwoFactorAffineModel,
                     public QuantLib::TermStructureConsistentModel {
   public:
+    class SwaptionPricingFunction;
+
     G2Ext_Model(const std::string& name, const std::string& modelType,
                 const Handle<YieldTermStructure>& fittingCurve, Real a, Volatility sigma, Real b,
                 Volatility eta, Real rho);
@@ -23,7 +25,7 @@ class G2Ext_Model : public IR_2FactorModel,
     Real rho() const { return rho_; }
 
     //! The shift, which is also the expected short rate.
-    Rate phi(Time t) const;
+    Rate phi(Time t) const { return phi_(t); }
     //! The variance of the integral of x + y from t to T.
     Real V(Time t, Time T) const;
     //! The standard deviation of ln P(t, s).
@@ -50,6 +52,8 @@ class G2Ext_Model : public IR_2FactorModel,
     std::vector<DebugPrintInfo> debug_value_print(const TimeGridExt& grid) const override;
 
   private:
+    class FittingParameter;
+
     boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
     void evolve_path(const TimeGridExt& grid) override;
     void rateFromFactors();
@@ -63,6 +67,7 @@ class G2Ext_Model : public IR_2FactorModel,
     const YieldTermStructure& curve() const { return *model_yieldcurve(); }
 
     Real rho_;
+    Parameter phi_;
 };
 
 } // namespace scenariogenerator

@@ -6,10 +6,9 @@
 #include <ql/math/solvers1d/brent.hpp>
 
 namespace scenariogenerator {
-namespace {
 
 //! By how much payments worth lambda exp(-Bb y) fall short of par.
-struct SolvingFunction {
+struct G2Ext_Model::SwaptionPricingFunction::SolvingFunction {
     const Array &lambda, &Bb;
     Real operator()(Real y) const {
         Real shortfall = 1.0;
@@ -19,17 +18,10 @@ struct SolvingFunction {
     }
 };
 
-//! The y at which exercise just breaks even.
-Real criticalFactor(const Array& lambda, const Array& Bb) {
-    QuantLib::Brent solver;
-    solver.setMaxEvaluations(1000);
-    return solver.solve(SolvingFunction{lambda, Bb}, 1e-6, 0.0, -100.0, 100.0);
-}
-
-} // namespace
-
-SwaptionPricingFunction::SwaptionPricingFunction(const G2Ext_Model& model, Real w, Time start,
-                                                 const std::vector<Time>& payTimes, Rate fixedRate)
+G2Ext_Model::SwaptionPricingFunction::SwaptionPricingFunction(const G2Ext_Model& model, Real w,
+                                                              Time start,
+                                                              const std::vector<Time>& payTimes,
+                                                              Rate fixedRate)
 : w_(w), amounts_(payTimes.size()), Ba_(payTimes.size()), Bb_(payTimes.size()) {
     const Real a = model.a(), b = model.b(), sigma = model.sigma(), eta = model.eta();
     const auto B = [&](Real speed) { return model.B(speed, start); };
@@ -52,7 +44,7 @@ SwaptionPricingFunction::SwaptionPricingFunction(const G2Ext_Model& model, Real 
     }
 }
 
-Real SwaptionPricingFunction::operator()(Real x) const {
+Real G2Ext_Model::SwaptionPricingFunction::operator()(Real x) const {
     const QuantLib::CumulativeNormalDistribution phi;
     const Real u = (x - mux_) / sigmax_;
     // The mean and the deviation of y, given x.
@@ -60,7 +52,11 @@ Real SwaptionPricingFunction::operator()(Real x) const {
     const Real deviation = sigmay_ * std::sqrt(std::max(1.0 - rhoxy_ * rhoxy_, QL_EPSILON));
 
     const Array lambda = amounts_ * Exp(Ba_ * -x);
-    const Real h = (criticalFactor(lambda, Bb_) - mean) / deviation;
+    QuantLib::Brent solver;
+    solver.setMaxEvaluations(1000);
+    const Real breakEven = solver.solve(SolvingFunction{lambda, Bb_}, 1e-6, 0.0, -100.0, 100.0);
+
+    const Real h = (breakEven - mean) / deviation;
     Real value = phi(-w_ * h);
     for (Size i = 0; i < lambda.size(); ++i) {
         const Real spread = Bb_[i] * deviation;

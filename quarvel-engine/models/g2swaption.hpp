@@ -6,7 +6,7 @@ namespace scenariogenerator {
 
 //! Brigo and Mercurio's integrand for a swaption under G2: its value given the first factor x at
 //! exercise, times the density of x under the forward measure.
-class SwaptionPricingFunction {
+class G2Ext_Model::SwaptionPricingFunction {
   public:
     //! w is 1 for a payer and -1 for a receiver.
     SwaptionPricingFunction(const G2Ext_Model& model, Real w, Time start,
@@ -17,6 +17,8 @@ class SwaptionPricingFunction {
     Real operator()(Real x) const;
 
   private:
+    struct SolvingFunction;
+
     Real w_, mux_, muy_, sigmax_, sigmay_, rhoxy_;
     //! For each payment: its amount times A, and its loadings on x and y.
     Array amounts_, Ba_, Bb_;

@@ -17,16 +17,26 @@ HullWhite1Factor_Model::HullWhite1Factor_Model(const std::string& name,
 : FittedRateModel(name, modelType, fittingCurve, alphaPara, sigmaPara) {
     for (Parameter& argument : arguments_)
         resetTimes(argument, curve().referenceDate(), curve().calendar(), curve().dayCounter());
-    process_ = newProcess({});
+    process_ =
+        boost::make_shared<HullWhite1FactorProcess>(fittingCurve, arguments_[0], arguments_[1]);
+}
+
+Parameter HullWhite1Factor_Model::simulatedSpeed() const {
+    Parameter speed = alphaPara();
+    if (speed(0.0) < 0.0)
+        for (Size i = 0; i < speed.size(); ++i)
+            speed.setParam(i, std::max(speed.params()[i], 0.0));
+    return speed;
 }
 
 boost::shared_ptr<QuantLib::GridProcess>
 HullWhite1Factor_Model::newProcess(const TimeGridExt&) const {
-    return boost::make_shared<HullWhite1FactorProcess>(termStructure(), alphaPara(), sigmaPara());
+    return boost::make_shared<HullWhite1FactorProcess>(termStructure(), simulatedSpeed(),
+                                                       sigmaPara());
 }
 
 void HullWhite1Factor_Model::analytic_value(Array& out, const TimeGridExt& grid, int) const {
-    const HullWhite1FactorProcess process(termStructure(), alphaPara(), sigmaPara());
+    const HullWhite1FactorProcess process(termStructure(), simulatedSpeed(), sigmaPara());
     for (Size i = 0; i < grid.size(); ++i)
         out[i] = process.alpha(grid[i]);
 }

@@ -1,6 +1,32 @@
 #include "models/onefactorratemodel.hpp"
 
+#include "time/dates.hpp"
+#include "time/evaluationdate.hpp"
+
+#include <ql/termstructures/yield/zerocurve.hpp>
+#include <ql/time/calendars/nullcalendar.hpp>
+#include <ql/time/daycounters/actual365fixed.hpp>
+
 namespace scenariogenerator {
+namespace {
+
+//! Linear in zero rates whose node k lies at exactly k / 4 years, whatever its date's day count.
+class QuarterlyZeroCurve : public QuantLib::ZeroCurve {
+  public:
+    QuarterlyZeroCurve(const Date& today, const std::function<Rate(Time)>& zeroRateAt)
+    : QuantLib::ZeroCurve(today, QuantLib::Actual365Fixed()) {
+        calendar_ = QuantLib::NullCalendar();
+        for (int k = 1; k <= 400; ++k) {
+            dates_.push_back(addPeriod(today, Period(3 * k, QuantLib::Months)));
+            times_.push_back(0.25 * k);
+            data_.push_back(zeroRateAt(times_.back()));
+        }
+        setupInterpolation();
+        interpolation_.update();
+    }
+};
+
+} // namespace
 
 Real IR_1FactorModel::onefactor_discountBond(Time t, Time T, Rate x) const {
     QL_REQUIRE(T >= t, "time interval(maturity - now) must be positive - " << T - t);
@@ -15,6 +41,11 @@ Rate IR_1FactorModel::onefactor_spot(Time t, Time term, Rate x) const {
 Rate IR_1FactorModel::onefactor_forward(Time t, Time start, Time term, Rate x) const {
     QL_REQUIRE(start >= 0.0, "time interval(now - start_t) must be positive - " << start - t);
     return std::log(discountBond(t, t + start, x) / discountBond(t, t + start + term, x)) / term;
+}
+
+boost::shared_ptr<YieldTermStructure> IR_1FactorModel::build_model_yieldcurve(Rate r0) const {
+    return boost::make_shared<QuarterlyZeroCurve>(
+        QuantLib::evaluationDate(), [&](Time t) { return (B(0.0, t) * r0 - logA(0.0, t)) / t; });
 }
 
 IR_ProcessModel::Record IR_1FactorModel::loadings(const TimeGridExt& grid,

@@ -20,6 +20,9 @@ class IR_1FactorModel : public IR_ProcessModel, public QuantLib::OneFactorAffine
     Rate onefactor_forward(Time t, Time start, Time term, Rate x) const;
     //@}
 
+    //! A new curve from the evaluation date, through the zero rates of 400 quarters for this rate.
+    boost::shared_ptr<YieldTermStructure> build_model_yieldcurve(Rate r0) const;
+
     boost::shared_ptr<ShortRateDynamics> dynamics() const override { QL_FAIL("not implemented"); }
     Rate rate(Time, Time) const { QL_FAIL("not implemeted"); }
     Real modelCapPrice(Real) const { QL_FAIL("not implemeted"); }

@@ -23,11 +23,10 @@ void ProcessModel::analytic_value(Array&, const TimeGridExt&, int) const {
 
 void ProcessModel::prepare(const TimeGridExt& grid) {
     analyticPath_ = analytic_path(grid);
-    const Array zeros(grid.size(), 0.0);
     for (MatchedSeries& series : matched_)
-        *series.current = series.sum = series.average = zeros;
+        series.reset(grid.size());
     accumulateCount_ = 0;
-    std::fill(random_.begin(), random_.end(), zeros);
+    std::fill(random_.begin(), random_.end(), Array(grid.size(), 0.0));
 }
 
 void ProcessModel::set_timeGrid(const TimeGridExt& grid) {
@@ -35,6 +34,8 @@ void ProcessModel::set_timeGrid(const TimeGridExt& grid) {
     const auto process = newProcess(grid);
     process->set_mutable_value_preset(grid);
     process_ = process;
+    for (Size factor = 1; factor < matched_.size(); ++factor)
+        matched_[factor].reset(grid.size());
 }
 
 void ProcessModel::process_list(Processes& processes, Size index, Size location) {
@@ -77,7 +78,8 @@ void ProcessModel::accumulate_current_path_arr() {
 
 void ProcessModel::calculate_factor_aver_path_arr() {
     for (MatchedSeries& series : matched_)
-        series.average = series.sum * (1.0 / accumulateCount_);
+        if (!series.sum.empty())
+            series.average = series.sum * (1.0 / accumulateCount_);
 }
 
 void ProcessModel::set_aver_path_arr(Size factor, const Array& path) {
@@ -85,8 +87,12 @@ void ProcessModel::set_aver_path_arr(Size factor, const Array& path) {
 }
 
 void ProcessModel::momentmatching(Array& row) {
-    row -= aver_path_arr(0);
-    row += analyticPath_;
+    const Array& average = aver_path_arr(0);
+    QL_REQUIRE(row.size() <= std::min(average.size(), analyticPath_.size()),
+               name() << " is not prepared for this time grid");
+    for (Size i = 0; i < row.size(); ++i)
+        row[i] = (row[i] - average[i]) + analyticPath_[i];
+    currentPath_.resize(row.size());
     std::copy(row.begin(), row.end(), currentPath_.begin());
 }
 

@@ -36,6 +36,7 @@ class ProcessModel : public ProcessValue {
     //! \name Simulation
     //@{
     //! Builds the process anew from the current parameters and curves, and presets it on the grid.
+    //! Factor paths of an earlier scenario are dropped.
     void set_timeGrid(const TimeGridExt& grid);
     //! Appends the process. The index is that of the model's path, the location that of its first
     //! factor's block in the random vector.
@@ -130,6 +131,7 @@ class ProcessModel : public ProcessValue {
     struct MatchedSeries {
         Array* current;
         Array sum, average;
+        void reset(Size points) { *current = sum = average = Array(points, 0.0); }
     };
     const MatchedSeries& matched(Size factor) const { return matched_[matchedIndex(factor)]; }
     Size matchedIndex(Size factor) const { return factor < matched_.size() ? factor : 0; }

@@ -40,7 +40,7 @@ Real LognormalProcess::next(Time t0, Real x0, Time dt, Real dw) const {
 }
 
 void LognormalProcess::set_mutable_value_preset(const TimeGrid& grid) {
-    GridProcess::set_mutable_value_preset(grid);
+    set_base_mutable_value_preset(grid);
     rates_ = driftRates(riskFreeCurve(), dividendCurve(), grid);
 
     logMeans_ = logDeviations_ = Array(ignoresStrike(volatilityStructure()) ? grid.size() : 0, 0.0);

@@ -93,6 +93,13 @@ class GeneralizedBlackScholesProcess3 : public LognormalProcess {
 };
 
 //! The library's own process on a grid; its step needs no preset values.
-using GeneralizedBlackScholesProcessExt = OnGrid<GeneralizedBlackScholesProcess>;
+class GeneralizedBlackScholesProcessExt : public OnGrid<GeneralizedBlackScholesProcess> {
+  public:
+    using OnGrid<GeneralizedBlackScholesProcess>::OnGrid;
+    using GeneralizedBlackScholesProcess::evolve;
+    Real evolve(Time t0, Real x0, Time dt, Real dw, Size /*index*/) const {
+        return evolve(t0, x0, dt, dw);
+    }
+};
 
 } // namespace QuantLib

@@ -41,7 +41,7 @@ Matrix G2ExtProcess::covariance(Time t0, const Array& state, Time dt) const {
 }
 
 void G2ExtProcess::set_mutable_value_preset(const TimeGrid& grid) {
-    GridProcess::set_mutable_value_preset(grid);
+    set_base_mutable_value_preset(grid);
     steps_.clear();
     const Array ones(2, 1.0);
     for (Size i = 0; i + 1 < grid.size(); ++i) {
@@ -54,7 +54,7 @@ void G2ExtProcess::set_mutable_value_preset(const TimeGrid& grid) {
 void G2ExtProcess::evolve_factors(const std::vector<Array>& random, Array& x, Array& y) const {
     Real first = x[0] = x0(), second = y[0] = y0();
     for (Size i = 1; i <= steps_.size(); ++i) {
-        const Step& step = steps_[i - 1];
+        const PreCalculatedValues& step = steps_[i - 1];
         const Real z1 = random[0][i], z2 = random[1][i];
         x[i] = first = first * step.xDecay + step.xx * z1;
         y[i] = second = second * step.yDecay + (step.yx * z1 + step.yy * z2);

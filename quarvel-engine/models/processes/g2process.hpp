@@ -19,6 +19,7 @@ class G2ExtProcess : public OnGrid<StochasticProcess> {
     Real eta(Time t) const { return y_.volatility(t); }
     Real rho() const { return rho_; }
 
+    using GridProcess::evolve, StochasticProcess::evolve;
     Size size() const override { return 2; }
     Array initialValues() const override { return {x0(), y0()}; }
     Array drift(Time t, const Array& state) const override;
@@ -33,13 +34,14 @@ class G2ExtProcess : public OnGrid<StochasticProcess> {
     void evolve_factors(const std::vector<Array>& random, Array& x, Array& y) const;
 
   private:
-    struct Step {
+    //! The coefficients of one step.
+    struct PreCalculatedValues {
         Real xDecay, yDecay, xx, yx, yy;
     };
 
     OrnsteinUhlenbeckProcess2 x_, y_;
     Real rho_;
-    std::vector<Step> steps_;
+    std::vector<PreCalculatedValues> steps_;
 };
 
 //! The correlation of what the two factors gain over a time t.

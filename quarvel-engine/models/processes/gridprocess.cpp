@@ -4,12 +4,12 @@
 
 namespace QuantLib {
 
-void GridProcess::set_mutable_value_preset(const TimeGrid& grid) {
+void GridProcess::set_base_mutable_value_preset(const TimeGrid& grid) {
     expectations_ = deviations_ = Array(grid.size(), 0.0);
     randoms_.assign(process().factors(), expectations_);
 }
 
-Array GridProcess::evolve_to(Size index, Time t0, const Array& x0, Time dt, const Array& dw) const {
+Array GridProcess::evolve(Time t0, const Array& x0, Time dt, const Array& dw, Size index) const {
     stepIndex_ = index;
     return process().evolve(t0, x0, dt, dw);
 }
@@ -21,7 +21,7 @@ void GridProcess::walk(const TimeGrid& grid, const std::vector<Array>& random,
     for (Size i = 1; i < grid.size(); ++i) {
         for (Size j = 0; j < dw.size(); ++j)
             dw[j] = random[j][i];
-        state = evolve_to(i, grid[i - 1], state, grid.dt(i - 1), dw);
+        state = evolve(grid[i - 1], state, grid.dt(i - 1), dw, i);
         visit(state, i);
     }
 }

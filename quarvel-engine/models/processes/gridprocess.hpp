@@ -20,12 +20,16 @@ class GridProcess {
     virtual const StochasticProcess& process() const = 0;
 
     //! Overrides call the base, then compute all that depends only on the grid.
-    virtual void set_mutable_value_preset(const TimeGrid& grid);
+    virtual void set_mutable_value_preset(const TimeGrid& grid) {
+        set_base_mutable_value_preset(grid);
+    }
+    //! Sizes the records of the steps for the grid.
+    void set_base_mutable_value_preset(const TimeGrid& grid);
     //! The number of points of the last preset.
     Size gridSize() const { return expectations_.size(); }
 
     //! The library's step, with the preset values of the step that ends at the index.
-    Array evolve_to(Size index, Time t0, const Array& x0, Time dt, const Array& dw) const;
+    Array evolve(Time t0, const Array& x0, Time dt, const Array& dw, Size index) const;
     //! The index of the last indexed step.
     Size stepIndex() const { return stepIndex_; }
 
@@ -84,7 +88,7 @@ template <class Step>
 class SteppedProcess : public StochasticProcess1DExt {
   public:
     void set_mutable_value_preset(const TimeGrid& grid) override {
-        GridProcess::set_mutable_value_preset(grid);
+        set_base_mutable_value_preset(grid);
         steps_.clear();
         for (Size i = 1; i < grid.size(); ++i)
             steps_.push_back(step(grid[i - 1], grid.dt(i - 1), i));

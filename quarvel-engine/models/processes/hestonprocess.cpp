@@ -82,7 +82,7 @@ Array HestonProcessExt::evolve(Time, const Array& x0, Time dt, const Array& dw) 
 }
 
 void HestonProcessExt::set_mutable_value_preset(const TimeGrid& grid) {
-    GridProcess::set_mutable_value_preset(grid);
+    set_base_mutable_value_preset(grid);
     rates_ = driftRates(**riskFreeRate(), **dividendYield(), grid);
     scales_ = Array(grid.size(), 1.0);
     steps_.clear();

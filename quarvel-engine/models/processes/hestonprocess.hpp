@@ -13,6 +13,7 @@ class HestonProcessExt : public OnGrid<HestonProcess> {
     using OnGrid<HestonProcess>::OnGrid;
 
     Array evolve(Time t0, const Array& x0, Time dt, const Array& dw) const override;
+    using GridProcess::evolve;
 
     void set_mutable_value_preset(const TimeGrid& grid) override;
     void evolve_path(const TimeGrid&, const std::vector<Array>& random, Array& path) override;
