@@ -34,8 +34,7 @@ class BK1F_Model : public FittedRateModel {
 
     //! ln r0, then for each step the shift of ln r with which the tree reprices the curve.
     std::vector<Real> fittedShifts(const TimeGridExt& grid) const;
-    //! The same; the tree is costly, so the last fit serves while all that it rests on is
-    //! unchanged.
+    //! The same, kept for as long as all that the fit rests on is unchanged.
     const std::vector<Real>& fitting_alpha(const TimeGridExt& grid) const;
     boost::shared_ptr<QuantLib::BK1FactorProcess> processWith(std::vector<Real> shifts) const;
 

@@ -96,7 +96,7 @@ class GeneralizedBlackScholesProcess3 : public LognormalProcess {
 class GeneralizedBlackScholesProcessExt : public OnGrid<GeneralizedBlackScholesProcess> {
   public:
     using OnGrid<GeneralizedBlackScholesProcess>::OnGrid;
-    using GeneralizedBlackScholesProcess::evolve;
+    using GeneralizedBlackScholesProcess::evolve, StochasticProcess::evolve;
     Real evolve(Time t0, Real x0, Time dt, Real dw, Size /*index*/) const {
         return evolve(t0, x0, dt, dw);
     }

@@ -69,8 +69,8 @@ class OnGrid : public Process, public GridProcess {
 class StochasticProcess1DExt : public OnGrid<StochasticProcess1D> {
   public:
     Real evolve(Time t0, Real x0, Time dt, Real dw) const final;
-    // NOLINTNEXTLINE(clang-diagnostic-overloaded-virtual): the base's array form is private
     Real evolve(Time t0, Real x0, Time dt, Real dw, Size index) const;
+    using GridProcess::evolve, StochasticProcess::evolve;
     //! The result of the last step without an index.
     Real preValue() const { return preValue_; }
 
