@@ -11,7 +11,10 @@ enum Compounding { Simple, Compounded, Continuous, SimpleThenCompounded };
 
 class InterestRate {
   public:
-    InterestRate();
+    %extend {
+        // The library's leaves the conventions uninitialised.
+        InterestRate() { return new InterestRate(QuantLib::Null<Rate>(), {}, Simple, Annual); }
+    }
     InterestRate(Rate r, const DayCounter& dc, Compounding comp, Frequency freq);
 
     Rate rate() const;

@@ -92,6 +92,8 @@ Real G2Ext_Model::swaption(const QuantLib::Swaption::arguments& arguments, Rate 
 
     const SwaptionPricingFunction integrand(*this, w, start, payTimes, fixedRate);
     const Real reach = range * integrand.sigmax();
+    // The integral's step would be 0, and it would never end.
+    QL_REQUIRE(std::fpclassify(reach) != FP_SUBNORMAL, "sigma (" << sigma() << ") is too small");
     const Real integral = QuantLib::SegmentIntegral(intervals)(integrand, integrand.mux() - reach,
                                                                integrand.mux() + reach);
     return arguments.nominal * w * QuantLib::discount(curve(), start) * integral;

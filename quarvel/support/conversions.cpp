@@ -1,6 +1,7 @@
 #include "support/conversions.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 using QuantLib::Array;
@@ -96,6 +97,16 @@ PyObject* itemOrNone(PyObject* sequence, Py_ssize_t index) {
         return item;
     PyErr_Clear();
     Py_RETURN_NONE;
+}
+
+PyObject* wrappedPointer(PyObject* source, PyObject* attribute) {
+    PyObject* link = PyObject_GetAttr(source, attribute);
+    for (int linksLeft = 100; link != nullptr; --linksLeft) {
+        if (std::strcmp(Py_TYPE(link)->tp_name, "SwigPyObject") == 0)
+            break;
+        Py_SETREF(link, linksLeft > 0 ? PyObject_GetAttr(link, attribute) : nullptr);
+    }
+    return link;
 }
 
 PyObject* plainSlice(PyObject* slice) {

@@ -28,6 +28,10 @@ bool isSizedSequence(PyObject* source);
 //! A new reference to the item, or to None, which converts to no element, if there is none.
 PyObject* itemOrNone(PyObject* sequence, Py_ssize_t index);
 
+//! A new reference to the SWIG pointer that following the attribute leads to, or null.
+/*! It gives up on a chain without end, as a mock object has. */
+PyObject* wrappedPointer(PyObject* source, PyObject* attribute);
+
 //! A new slice of the same elements, made of ints that can be added without overflow.
 /*! Null, with a Python error set, for a step of 0 or a part that is no index. */
 PyObject* plainSlice(PyObject* slice);

@@ -2,6 +2,12 @@
 
 %feature("autodoc", "1");
 
+// SWIG asks for an attribute only to find an object's `this`, and then asks that for its own.
+%begin %{
+#include "support/conversions.hpp"
+#define PyObject_GetAttr wrappedPointer
+%}
+
 %{
 #include "support/callables.hpp"
 #include "support/errors.hpp"

@@ -15,6 +15,9 @@
     $1 = (PySliceObject*)(PyObject*)plain;
 }
 
+// They negate a negative position.
+%typemap(check) ptrdiff_t i { $1 = std::max($1, -PTRDIFF_MAX); }
+
 // These overloads are chosen over the general templates, to which they forward.
 %fragment("SwigPySequence_Base");
 %{
