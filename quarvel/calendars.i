@@ -82,6 +82,13 @@ class Calendar {
 %plain_subclass(China, Calendar)
 %plain_subclass(UnitedKingdom, Calendar)
 
+%define %new_joint_calendar(MEMBERS...)
+{
+    using QuantLib::JointCalendar;
+    return new JointCalendar(nestedValue(JointCalendar(MEMBERS, rule), MEMBERS));
+}
+%enddef
+
 namespace QuantLib {
 
 class UnitedStates : public Calendar {
@@ -98,12 +105,17 @@ class UserCalendar : public Calendar {
 
 class JointCalendar : public Calendar {
   public:
-    JointCalendar(const Calendar&, const Calendar&,
-                  JointCalendarRule rule = QuantLib::JoinHolidays);
-    JointCalendar(const Calendar&, const Calendar&, const Calendar&,
-                  JointCalendarRule rule = QuantLib::JoinHolidays);
-    JointCalendar(const Calendar&, const Calendar&, const Calendar&, const Calendar&,
-                  JointCalendarRule rule = QuantLib::JoinHolidays);
+    %extend {
+        JointCalendar(const Calendar& arg1, const Calendar& arg2,
+                      JointCalendarRule rule = QuantLib::JoinHolidays)
+        %new_joint_calendar(arg1, arg2)
+        JointCalendar(const Calendar& arg1, const Calendar& arg2, const Calendar& arg3,
+                      JointCalendarRule rule = QuantLib::JoinHolidays)
+        %new_joint_calendar(arg1, arg2, arg3)
+        JointCalendar(const Calendar& arg1, const Calendar& arg2, const Calendar& arg3,
+                      const Calendar& arg4, JointCalendarRule rule = QuantLib::JoinHolidays)
+        %new_joint_calendar(arg1, arg2, arg3, arg4)
+    }
 };
 
 }

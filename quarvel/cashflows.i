@@ -105,8 +105,9 @@ void setCouponPricer(const Leg&, const boost::shared_ptr<FloatingRateCouponPrice
     %extend {
         CappedFlooredCouponPtr(const FloatingRateCouponPtr& underlying, Rate cap = Null<Rate>(),
                                Rate floor = Null<Rate>()) {
-            return new CappedFlooredCouponPtr(
-                new CappedFlooredCoupon(held<FloatingRateCoupon>(&underlying), cap, floor));
+            const auto coupon = boost::make_shared<CappedFlooredCoupon>(
+                held<FloatingRateCoupon>(&underlying), cap, floor);
+            return new CappedFlooredCouponPtr(nested(coupon, {underlying}));
         }
         %held_reader(CappedFlooredCoupon, Rate, cap)
         %held_reader(CappedFlooredCoupon, Rate, floor)

@@ -21,9 +21,10 @@ using VizuzOzuViz::YieldCurveFactory;
     %extend {
         ZeroSpreadedTermStructurePtr(const boost::shared_ptr<YieldTermStructure>& yieldCurve,
                                      double spread, Compounding compounding, Frequency frequency) {
-            return new ZeroSpreadedTermStructurePtr(new QuantLib::ZeroSpreadedTermStructure(
+            const auto curve = boost::make_shared<QuantLib::ZeroSpreadedTermStructure>(
                 Handle<YieldTermStructure>(yieldCurve), QuantLib::quoteHandle(spread), compounding,
-                frequency));
+                frequency);
+            return new ZeroSpreadedTermStructurePtr(nested(curve, {yieldCurve}));
         }
     }
 };
@@ -34,8 +35,9 @@ using VizuzOzuViz::YieldCurveFactory;
     %extend {
         ForwardSpreadedTermStructurePtr(const boost::shared_ptr<YieldTermStructure>& yieldCurve,
                                         double spread) {
-            return new ForwardSpreadedTermStructurePtr(new QuantLib::ForwardSpreadedTermStructure(
-                Handle<YieldTermStructure>(yieldCurve), QuantLib::quoteHandle(spread)));
+            const auto curve = boost::make_shared<QuantLib::ForwardSpreadedTermStructure>(
+                Handle<YieldTermStructure>(yieldCurve), QuantLib::quoteHandle(spread));
+            return new ForwardSpreadedTermStructurePtr(nested(curve, {yieldCurve}));
         }
     }
 };

@@ -68,7 +68,8 @@ class Instrument {
         PortfolioInstrumentPtr(std::vector<double> multiples,
                                std::vector<boost::shared_ptr<Instrument> > instruments) {
             return new PortfolioInstrumentPtr(
-                new QuantLib::PortfolioInstrument(multiples, instruments));
+                nested(boost::make_shared<QuantLib::PortfolioInstrument>(multiples, instruments),
+                       {instruments.begin(), instruments.end()}));
         }
     }
 };

@@ -50,7 +50,11 @@ class Constraint {
 };
 %shared_subclass(CompositeConstraint, Constraint) {
   public:
-    CompositeConstraint(const Constraint& c1, const Constraint& c2);
+    %extend {
+        CompositeConstraint(const Constraint& c1, const Constraint& c2) {
+            return new CompositeConstraint(nestedValue(CompositeConstraint(c1, c2), c1, c2));
+        }
+    }
 };
 %shared_subclass(NonhomogeneousBoundaryConstraint, Constraint) {
   public:

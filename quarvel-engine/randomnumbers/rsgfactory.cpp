@@ -6,6 +6,7 @@
 #include "randomnumbers/momentmatching.hpp"
 #include "randomnumbers/rsgwrapper.hpp"
 #include "randomnumbers/sobolrsg.hpp"
+#include "utilities/nesting.hpp"
 
 #include <ql/experimental/math/polarstudenttrng.hpp>
 #include <ql/math/distributions/poissondistribution.hpp>
@@ -163,8 +164,10 @@ Generator RsgFactory::latinhs_rsg(const Generator& baseRsg, long dimension,
     QL_REQUIRE(dimension >= baseRsg->dimension(),
                "LHS dimension must be larger than baseRsg dimension");
     if (dimension == baseRsg->dimension())
-        return ext::make_shared<RsgLatinHsWrapper_Type1>(baseRsg, dimension, transform);
-    return ext::make_shared<RsgLatinHsWrapper_Type2>(baseRsg, dimension, transform);
+        return nested(ext::make_shared<RsgLatinHsWrapper_Type1>(baseRsg, dimension, transform),
+                      {baseRsg});
+    return nested(ext::make_shared<RsgLatinHsWrapper_Type2>(baseRsg, dimension, transform),
+                  {baseRsg});
 }
 
 Generator RsgFactory::external_rsg(long sampleNum, long dimension,

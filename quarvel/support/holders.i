@@ -2,11 +2,14 @@
 
 %{
 #include "support/holders.hpp"
+#include "utilities/nesting.hpp"
 
 #include <ql/handle.hpp>
 
 using QuantLib::Handle;
 using QuantLib::RelinkableHandle;
+using QuantLib::nested;
+using QuantLib::nestedValue;
 %}
 
 // The destructor of a %shared_ptr class must take the holder from its proxy, or both delete it.
