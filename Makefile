@@ -4,9 +4,13 @@ PYTHON ?= /usr/bin/python3
 RUN = PYTHONPATH=$(CURDIR)/build/python $(PYTHON)
 SOURCES = $(shell find quarvel quarvel-engine tests benchmarks -name '*.[ch]pp')
 
-# The interpreter is not built with the sanitizers, and never frees all that it holds.
-SANITIZED = LD_PRELOAD="$(shell $(CXX) -print-file-name=libasan.so) libstdc++.so.6" \
-            ASAN_OPTIONS=detect_leaks=0 PYTHONPATH=$(CURDIR)/build/sanitize/python $(PYTHON)
+# The interpreter is not built with the sanitizers, and never frees all that it holds. Their
+# stack frames are several times the size of ordinary ones.
+SANITIZED = ulimit -s 65536 && \
+            LD_PRELOAD="$(CURDIR)/build/sanitize/libthrowing-new.so \
+                        $(shell $(CXX) -print-file-name=libasan.so) libstdc++.so.6" \
+            ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:verify_asan_link_order=0 \
+            PYTHONPATH=$(CURDIR)/build/sanitize/python $(PYTHON)
 
 .PHONY: build test example bench sanitize reference tidy format check-format packages clean
 
@@ -27,7 +31,7 @@ bench: build
 
 sanitize: packages
 	cmake --preset sanitize -DPython3_EXECUTABLE=$(PYTHON) --log-level=WARNING
-	cmake --build --preset sanitize --target _quarvel engine-tests
+	cmake --build --preset sanitize --target _quarvel engine-tests throwing-new
 	build/sanitize/engine-tests --gtest_brief=1
 	$(SANITIZED) -m pytest --capture=sys
 
