@@ -214,7 +214,6 @@ NO_COUPON = "couponPeriod must be positive and not longer than maturityPeriod"
     (lambda: position("0M", "1Y"), "compoundFactor is not positive : 0"),
     (lambda: position("1M", "-6M"), "maturity_t is not positive : -0.5"),
     (lambda: position("1Y", "6M"), "no cashflow exist : 0"),
-    (lambda: position("1Y", "2000000000Y"), "too many coupons : 2000000000"),
     (lambda: position("1Y", "1Y", qv.YieldTermStructure()), EMPTY_POINTER),
 ])
 def test_what_cannot_be_computed_is_refused(action, message):

@@ -3,7 +3,75 @@
 
 #include "calcs/wrappercalc.hpp"
 
+#include <functional>
+
 namespace scenariogenerator {
+
+using Operand = const boost::shared_ptr<ProcessValue>&;
+
+struct Addition : std::plus<> {
+    static constexpr auto type = "addition";
+};
+struct Subtraction : std::minus<> {
+    static constexpr auto type = "subtraction";
+};
+struct Multiplication : std::multiplies<> {
+    static constexpr auto type = "multiplication";
+};
+struct Division : std::divides<> {
+    static constexpr auto type = "division";
+};
+
+template <class Operation>
+struct Reverse : Operation {
+    Real operator()(Real x, Real y) const { return Operation()(y, x); }
+};
+
+//! An operation between two paths.
+template <class Operation>
+class OperationWrapperCalc : public BinaryWrapperCalc {
+  public:
+    OperationWrapperCalc(std::string name, Operand pv1, Operand pv2)
+    : BinaryWrapperCalc(std::move(name), pv1, pv2) {}
+
+    std::string type() const override { return Operation::type; }
+    void calculate_path(const Array& first, const Array& second, const TimeGridExt&,
+                        Array& out) const override {
+        for (Size i = 0; i < out.size(); ++i)
+            out[i] = Operation()(first[i], second[i]);
+    }
+};
+
+//! An operation between a path and a constant.
+template <class Operation>
+class ConstUnderlyingWrapperCalc : public UnaryWrapperCalc {
+  public:
+    ConstUnderlyingWrapperCalc(std::string name, Operand pv, Real v)
+    : UnaryWrapperCalc(std::move(name), pv), v_(v) {}
+
+    std::string type() const override { return Operation::type; }
+    void calculate_path(const Array& path, const TimeGridExt&, Array& out) const override {
+        for (Size i = 0; i < out.size(); ++i)
+            out[i] = Operation()(path[i], v_);
+    }
+
+  private:
+    Real v_;
+};
+
+using AdditionWrapperCalc = OperationWrapperCalc<Addition>;
+using SubtractionWrapperCalc = OperationWrapperCalc<Subtraction>;
+using MultiplicationWrapperCalc = OperationWrapperCalc<Multiplication>;
+using DivisionWrapperCalc = OperationWrapperCalc<Division>;
+
+using AdditionConstUnderlyingWrapperCalc = ConstUnderlyingWrapperCalc<Addition>;
+using SubtractionConstUnderlyingWrapperCalc = ConstUnderlyingWrapperCalc<Subtraction>;
+using MultiplicationConstUnderlyingWrapperCalc = ConstUnderlyingWrapperCalc<Multiplication>;
+using DivisionConstUnderlyingWrapperCalc = ConstUnderlyingWrapperCalc<Division>;
+
+using SubtractionConstReverseUnderlyingWrapperCalc =
+    ConstUnderlyingWrapperCalc<Reverse<Subtraction>>;
+using DivisionConstReverseUnderlyingWrapperCalc = ConstUnderlyingWrapperCalc<Reverse<Division>>;
 
 //! Its source under another name, and described as the source is.
 class IdentityWrapperCalc : public UnaryWrapperCalc {
@@ -32,8 +100,6 @@ class LinearOperWrapperCalc : public UnaryWrapperCalc {
   private:
     Real multiple_, spread_;
 };
-
-using Operand = const boost::shared_ptr<ProcessValue>&;
 
 //! \name New calcs, named after their operands: "(-1)*x", "x+y", "x*2.000000"
 //@{

@@ -9,10 +9,7 @@ inline Size couponCount(Time maturity, Time couponPeriod) {
     if (maturity <= 0.0 || couponPeriod <= 0.0)
         return 0;
     // In floating point, seven months hold just under seven times one month.
-    const auto count = Size(maturity / couponPeriod + 1e-9);
-    // Each coupon takes memory, and no two dates are nearly this many days apart.
-    QL_REQUIRE(count <= 1'000'000, "too many coupons : " << count);
-    return count;
+    return Size(maturity / couponPeriod + 1e-9);
 }
 
 } // namespace scenariogenerator

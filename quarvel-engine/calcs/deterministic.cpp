@@ -43,7 +43,7 @@ YieldCurveValueCalc::YieldCurveValueCalc(std::string name,
 
 Array YieldCurveValueCalc::analytic_path(const TimeGridExt& grid) const {
     Array path(grid.size());
-    std::transform(grid.begin(), grid.end(), path.begin(), curveValue());
+    pre_calculation(grid, path);
     return path;
 }
 
@@ -53,13 +53,16 @@ Array YieldCurveValueCalc::test_calc_arr(const std::vector<Array>& inputs,
     return fitted(analytic_path(grid), std::min(inputs[0].size(), grid.size()));
 }
 
-std::function<Real(Time)> YieldCurveValueCalc::curveValue() const {
+void YieldCurveValueCalc::pre_calculation(const TimeGridExt& grid, Array& out) const {
     using QuantLib::Annual;
+    const auto fill = [&](auto value) {
+        std::transform(grid.begin(), grid.end(), out.begin(), value);
+    };
     const std::string kind = QuantLib::upperCased(outputType_);
     if (kind == "SPOT")
-        return [this](Time t) { return zeroRate(*curve_, t, compounding_, Annual, true); };
+        return fill([&](Time t) { return zeroRate(*curve_, t, compounding_, Annual, true); });
     if (kind == "DISCOUNT")
-        return [this](Time t) { return discount(*curve_, t, true); };
+        return fill([&](Time t) { return discount(*curve_, t, true); });
 
     QL_REQUIRE(kind.find("FORWARD") != std::string::npos,
                "unknown return type : "
@@ -67,9 +70,7 @@ std::function<Real(Time)> YieldCurveValueCalc::curveValue() const {
                    << "\navailable - spot, forward_(1Y, 3M, ... , ex - forward_3m), discount");
     // Without an underscore the whole text is taken for the tenor, and the parser refuses it.
     const Time tenor = QuantLib::PeriodParserExt::parse_yearfrac(kind.substr(kind.find('_') + 1));
-    return [this, tenor](Time t) {
-        return forwardRate(*curve_, t, t + tenor, compounding_, Annual, true);
-    };
+    fill([&](Time t) { return forwardRate(*curve_, t, t + tenor, compounding_, Annual, true); });
 }
 
 } // namespace scenariogenerator

@@ -3,8 +3,6 @@
 
 #include "models/processvalue.hpp"
 
-#include <functional>
-
 namespace scenariogenerator {
 
 //! A calc whose path in every scenario is its analytic path.
@@ -64,10 +62,10 @@ class YieldCurveValueCalc : public DeterministicCalc {
     Array analytic_path(const TimeGridExt& grid) const override;
     //! Only the length of the one input counts.
     Array test_calc_arr(const std::vector<Array>& inputs, const TimeGridExt& grid) override;
+    //! Fills `out`, which has the grid's size.
+    void pre_calculation(const TimeGridExt& grid, Array& out) const;
 
   private:
-    std::function<Real(Time)> curveValue() const;
-
     boost::shared_ptr<YieldTermStructure> curve_;
     std::string outputType_;
     QuantLib::Compounding compounding_;

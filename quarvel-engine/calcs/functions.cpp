@@ -1,70 +1,74 @@
 #include "calcs/functions.hpp"
 
-#include "math/exponentials.hpp"
 #include "utilities/nametable.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace scenariogenerator {
 namespace {
 
-void takeLogarithms(Array& values) {
-    for (Real& x : values)
-        x = std::log(x);
+using boost::make_shared;
+using QuantLib::NameTable;
+
+template <Real (*function)(Real)>
+struct UnaryFunctionImpl : UnaryFunctionWrapperCalc::IFunctionImpl {
+    void impl_calc(const Array& x, const TimeGridExt&, Array& out) const override {
+        std::transform(x.begin(), x.begin() + out.size(), out.begin(), function);
+    }
+};
+using LogUnaryFunctionImpl = UnaryFunctionImpl<std::log>;
+using ExpUnaryFunctionImpl = UnaryFunctionImpl<std::exp>;
+
+//! The second value where it is better; a tie or a NaN gives the first.
+template <class Better>
+void choose(const Array& x1, const Array& x2, Array& out) {
+    for (Size i = 0; i < out.size(); ++i)
+        out[i] = Better()(x2[i], x1[i]) ? x2[i] : x1[i];
 }
 
 template <class Better>
-void choose(Array& values, const Array& rivals) {
-    for (Size i = 0; i < values.size(); ++i)
-        values[i] = Better()(rivals[i], values[i]) ? rivals[i] : values[i];
-}
+struct BinaryFunctionImpl : BinaryFunctionWrapperCalc::IFunctionImpl {
+    void impl_calc(const Array& x1, const Array& x2, const TimeGridExt&,
+                   Array& out) const override {
+        choose<Better>(x1, x2, out);
+    }
+};
+using MinBinaryFunctionImpl = BinaryFunctionImpl<std::less<>>;
+using MaxBinaryFunctionImpl = BinaryFunctionImpl<std::greater<>>;
 
-const QuantLib::NameTable<PathFunction> functions{{"log", takeLogarithms},
-                                                  {"exp", QuantLib::exponentiate}};
-const QuantLib::NameTable<PathChoice> choices{{"min", choose<std::less<>>},
-                                              {"max", choose<std::greater<>>}};
+template <class Better>
+struct MultaryFunctionImpl : MultaryFunctionWrapperCalc::IFunctionImpl {
+    void impl_calc(const WrapperCalc::Paths& paths, const TimeGridExt&, Array& out) const override {
+        std::copy_n(paths[0]->begin(), out.size(), out.begin());
+        for (Size k = 1; k < paths.size(); ++k)
+            choose<Better>(out, *paths[k], out);
+    }
+};
+using MinMultaryFunctionImpl = MultaryFunctionImpl<std::less<>>;
+using MaxMultaryFunctionImpl = MultaryFunctionImpl<std::greater<>>;
 
 } // namespace
 
-UnaryFunctionWrapperCalc::UnaryFunctionWrapperCalc(std::string name,
-                                                   const boost::shared_ptr<ProcessValue>& pv,
-                                                   std::string func_type)
-: UnaryWrapperCalc(std::move(name), pv), funcType_(std::move(func_type)),
-  function_(functions.parse(funcType_, "unknown unary function type : " + funcType_)) {}
-
-void UnaryFunctionWrapperCalc::calculate_path(const Array& path, const TimeGridExt&,
-                                              Array& out) const {
-    std::copy_n(path.begin(), out.size(), out.begin());
-    function_(out);
+void UnaryFunctionWrapperCalc::initialize() {
+    const NameTable<boost::shared_ptr<IFunctionImpl>> functions{
+        {"log", make_shared<LogUnaryFunctionImpl>()}, {"exp", make_shared<ExpUnaryFunctionImpl>()}};
+    impl_ = functions.parse(funcType_, "unknown unary function type : " + funcType_);
 }
 
-BinaryFunctionWrapperCalc::BinaryFunctionWrapperCalc(std::string name,
-                                                     const boost::shared_ptr<ProcessValue>& pv1,
-                                                     const boost::shared_ptr<ProcessValue>& pv2,
-                                                     std::string func_type)
-: BinaryWrapperCalc(std::move(name), pv1, pv2), funcType_(std::move(func_type)),
-  choose_(choices.parse(funcType_, "unknown binary function type : " + funcType_)) {}
-
-void BinaryFunctionWrapperCalc::calculate_path(const Array& first, const Array& second,
-                                               const TimeGridExt&, Array& out) const {
-    std::copy_n(first.begin(), out.size(), out.begin());
-    choose_(out, second);
+void BinaryFunctionWrapperCalc::initialize() {
+    const NameTable<boost::shared_ptr<IFunctionImpl>> functions{
+        {"min", make_shared<MinBinaryFunctionImpl>()},
+        {"max", make_shared<MaxBinaryFunctionImpl>()}};
+    impl_ = functions.parse(funcType_, "unknown binary function type : " + funcType_);
 }
 
-MultaryFunctionWrapperCalc::MultaryFunctionWrapperCalc(std::string name,
-                                                       const ProcessValues& pv_arr,
-                                                       std::string func_type)
-: MultaryWrapperCalc(std::move(name), pv_arr), funcType_(std::move(func_type)),
-  choose_(choices.parse(funcType_, "unknown multary function type : " + funcType_)) {
-    QL_REQUIRE(pv_arr.size() >= 2, "processvalue size must be greater than 2");
-}
-
-void MultaryFunctionWrapperCalc::calculate_path(const Paths& paths, const TimeGridExt&,
-                                                Array& out) const {
-    std::copy_n(paths[0]->begin(), out.size(), out.begin());
-    for (Size k = 1; k < paths.size(); ++k)
-        choose_(out, *paths[k]);
+void MultaryFunctionWrapperCalc::initialize() {
+    const NameTable<boost::shared_ptr<IFunctionImpl>> functions{
+        {"min", make_shared<MinMultaryFunctionImpl>()},
+        {"max", make_shared<MaxMultaryFunctionImpl>()}};
+    impl_ = functions.parse(funcType_, "unknown multary function type : " + funcType_);
 }
 
 } // namespace scenariogenerator

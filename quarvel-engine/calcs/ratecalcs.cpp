@@ -28,9 +28,8 @@ Time compoundingPeriod(Compounding compounding, Time t) {
     }
 }
 
-} // namespace
-
-void convert_rate(Array& rates, Compounding compounding, Time t) {
+//! As convert_rate of exp(r t), for a path of continuous rates r and with one exponential each.
+void convertRates(Array& rates, Compounding compounding, Time t) {
     if (compounding == QuantLib::Continuous)
         return;
     // (exp(r h) - 1) / h
@@ -39,6 +38,15 @@ void convert_rate(Array& rates, Compounding compounding, Time t) {
     exponentiate(rates);
     for (Real& rate : rates)
         rate = (rate - 1.0) * perYear;
+}
+
+} // namespace
+
+Rate convert_rate(Real compound, Compounding compounding, Time t) {
+    if (compounding == QuantLib::Continuous)
+        return std::log(compound) / t;
+    const Time h = compoundingPeriod(compounding, t);
+    return (std::pow(compound, h / t) - 1.0) / h;
 }
 
 RateCalc::RateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv)
@@ -68,12 +76,12 @@ void SpotRateCalc::precalculate(const TimeGridExt& grid) {
 
 void SpotRateCalc::calculate_path(const Array& path, const TimeGridExt& grid, Array& out) const {
     model().spot_calc(grid, path, out, maturity_, record_);
-    convert_rate(out, compounding_, maturity_);
+    convertRates(out, compounding_, maturity_);
 }
 
 void SpotRateCalc::calculateDirectly(const Array& path, const TimeGridExt& grid, Array& out) const {
     model().spot_calc(grid, path, out, maturity_);
-    convert_rate(out, compounding_, maturity_);
+    convertRates(out, compounding_, maturity_);
 }
 
 // Forward rates
@@ -92,13 +100,13 @@ void ForwardRateCalc::precalculate(const TimeGridExt& grid) {
 
 void ForwardRateCalc::calculate_path(const Array& path, const TimeGridExt& grid, Array& out) const {
     model().forward_calc(grid, path, out, start_, tenor_, records_);
-    convert_rate(out, compounding_, tenor_);
+    convertRates(out, compounding_, tenor_);
 }
 
 void ForwardRateCalc::calculateDirectly(const Array& path, const TimeGridExt& grid,
                                         Array& out) const {
     model().forward_calc(grid, path, out, start_, tenor_);
-    convert_rate(out, compounding_, tenor_);
+    convertRates(out, compounding_, tenor_);
 }
 
 // Discount bonds

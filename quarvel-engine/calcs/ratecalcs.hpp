@@ -8,8 +8,8 @@ namespace scenariogenerator {
 
 using QuantLib::Compounding;
 
-//! Restates continuously compounded rates over t years; Compounded means yearly.
-void convert_rate(Array& rates, Compounding compounding, Time t);
+//! The rate that grows 1 to the compound factor in t years; Compounded means yearly.
+Rate convert_rate(Real compound, Compounding compounding, Time t);
 
 //! A calc whose source is a rate model, and whose formula uses what was prepared for the grid.
 class RateCalc : public UnaryWrapperCalc {

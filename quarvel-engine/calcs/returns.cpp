@@ -2,50 +2,55 @@
 
 #include "utilities/nametable.hpp"
 
+#include <cmath>
+
 namespace scenariogenerator {
 namespace {
 
 enum Since { LastPoint, FirstPoint };
 
-Real simple(Real ratio) {
+Real lessOne(Real ratio) {
     return ratio - 1.0;
 }
 
-Real logarithmic(Real ratio) {
-    return std::log(ratio);
-}
-
 template <Real (*fromRatio)(Real), Since since>
-void returns(const Array& x, Array& out) {
-    out.at(0) = 1.0;
-    for (Size i = 1; i < out.size(); ++i)
-        out[i] = fromRatio(x[i] / x[since == FirstPoint ? 0 : i - 1]);
-}
+struct RatioReturnImpl : ReturnWrapperCalc::IReturnImpl {
+    void impl_calc(const Array& x, const TimeGridExt&, Array& out) const override {
+        out.at(0) = 1.0;
+        for (Size i = 1; i < out.size(); ++i)
+            out[i] = fromRatio(x[i] / x[since == FirstPoint ? 0 : i - 1]);
+    }
+};
+using ReturnImpl = RatioReturnImpl<lessOne, LastPoint>;
+using LogReturnImpl = RatioReturnImpl<std::log, LastPoint>;
+using CumReturnImpl = RatioReturnImpl<lessOne, FirstPoint>;
+using CumLogReturnImpl = RatioReturnImpl<std::log, FirstPoint>;
 
-void differences(const Array& x, Array& out) {
-    out.at(0) = 0.0;
-    for (Size i = 1; i < out.size(); ++i)
-        out[i] = x[i] - x[i - 1];
-}
-
-const QuantLib::NameTable<ReturnWrapperCalc::Formula> formulas{
-    {"return", returns<simple, LastPoint>},
-    {"returns", returns<simple, LastPoint>},
-    {"logreturn", returns<logarithmic, LastPoint>},
-    {"logreturns", returns<logarithmic, LastPoint>},
-    {"cumreturn", returns<simple, FirstPoint>},
-    {"cumreturns", returns<simple, FirstPoint>},
-    {"cumlogreturn", returns<logarithmic, FirstPoint>},
-    {"cumlogreturns", returns<logarithmic, FirstPoint>},
-    {"diff", differences},
+struct DifferenceReturnImpl : ReturnWrapperCalc::IReturnImpl {
+    void impl_calc(const Array& x, const TimeGridExt&, Array& out) const override {
+        out.at(0) = 0.0;
+        for (Size i = 1; i < out.size(); ++i)
+            out[i] = x[i] - x[i - 1];
+    }
 };
 
 } // namespace
 
-ReturnWrapperCalc::ReturnWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
-                                     const std::string& return_type)
-: UnaryWrapperCalc(std::move(name), pv),
-  formula_(formulas.parse(return_type, "unknown return type : " + return_type,
-                          "return, logreturn, cumreturn, cumlogreturn, diff")) {}
+void ReturnWrapperCalc::initialize() {
+    using boost::make_shared;
+    const QuantLib::NameTable<boost::shared_ptr<IReturnImpl>> kinds{
+        {"return", make_shared<ReturnImpl>()},
+        {"returns", make_shared<ReturnImpl>()},
+        {"logreturn", make_shared<LogReturnImpl>()},
+        {"logreturns", make_shared<LogReturnImpl>()},
+        {"cumreturn", make_shared<CumReturnImpl>()},
+        {"cumreturns", make_shared<CumReturnImpl>()},
+        {"cumlogreturn", make_shared<CumLogReturnImpl>()},
+        {"cumlogreturns", make_shared<CumLogReturnImpl>()},
+        {"diff", make_shared<DifferenceReturnImpl>()},
+    };
+    impl_ = kinds.parse(returnType_, "unknown return type : " + returnType_,
+                        "return, logreturn, cumreturn, cumlogreturn, diff");
+}
 
 } // namespace scenariogenerator

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcs/formula.hpp"
 #include "calcs/wrappercalc.hpp"
 
 namespace scenariogenerator {
@@ -8,18 +9,24 @@ namespace scenariogenerator {
 //! "cumlogreturn" since the first point. Differences start at 0, and returns at 1.
 class ReturnWrapperCalc : public UnaryWrapperCalc {
   public:
-    using Formula = void (*)(const Array& path, Array& out);
+    using IReturnImpl = IFormula<Array>;
 
     ReturnWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
-                      const std::string& return_type);
+                      std::string return_type)
+    : UnaryWrapperCalc(std::move(name), pv), returnType_(std::move(return_type)) {
+        initialize();
+    }
 
     std::string type() const override { return "return"; }
-    void calculate_path(const Array& path, const TimeGridExt&, Array& out) const override {
-        formula_(path, out);
+    void calculate_path(const Array& path, const TimeGridExt& grid, Array& out) const override {
+        impl_->impl_calc(path, grid, out);
     }
 
   private:
-    Formula formula_;
+    void initialize();
+
+    std::string returnType_;
+    boost::shared_ptr<IReturnImpl> impl_;
 };
 
 } // namespace scenariogenerator
