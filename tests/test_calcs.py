@@ -145,7 +145,7 @@ NAN, INF = np.nan, np.inf
     (qv.core_MultaryFunctionWrapperCalc("c", [X, Y], "min"), [3, 1], [3, 1]),
     (expression("var s := 0; for (var i := 0; i < x1; i += 1) { s += x2 }; s"),
      [[2, 3], [5, 7]], [10, 21]),
-    (expression("var s := 'abc'; s[x1:s[] - 1] == 'bc'"), [[1, 0], [0, 0]], [1, 0]),
+    (expression("var s := 'abc'; s[x1:] == s[1:]"), [[1, 0], [0, 0]], [1, 0]),
     (qv.core_ConstantValueCalc("c", 3), [], [3] * 5),
     (qv.core_ConstantValueCalc("c", 3), [0] * 7, [3] * 7),
     (qv.core_ConstantArrayCalc("c", [1, 2]), [], [1, 2]),
@@ -177,7 +177,7 @@ def on(calc, *given):
     return calc.calculatePath(given, GRID)
 
 
-ENDLESS, VECTOR = "while (x1 > 0) { x2 += 1 }", "var v[3] := {1,2,3}; v[x1*1e8]"
+VECTOR = "var v[3] := {1,2,3}; v[x1*1e8]"
 
 
 @pytest.mark.parametrize("action, message", [
@@ -209,8 +209,6 @@ ENDLESS, VECTOR = "while (x1 > 0) { x2 += 1 }", "var v[3] := {1,2,3}; v[x1*1e8]"
     (lambda: on(expression("t"), [1, 2]), "array size(1) must be same to inputs size(2)"),
     (lambda: expression(VECTOR),
      f"math expr parsing error : {VECTOR}\nlocal vectors are not supported"),
-    (lambda: expression(ENDLESS).analyticPath(GRID),
-     f"math expr loop exceeds 10000000 iterations : {ENDLESS}"),
     (lambda: shift(5).analyticPath(GRID), "shift(5) is greater than timegrid size(5)"),
     (lambda: on(shift(-3), [1, 2, 3]), "shift(-3) is greater than timegrid size(3)"),
     (lambda: on(shift(-2**31), [1, 2]), "shift(-2147483648) is greater than timegrid size(2)"),
@@ -226,7 +224,9 @@ def test_what_cannot_be_computed_is_refused(action, message):
     ("x3", "math expr parsing error : x3\n.*Undefined symbol: 'x3'"),
     ("(" * 100_000 + "x1" + ")" * 100_000, "maximum allowed stack depth"),
     ("var s := 'abc'; var u := s[0:x1*1e6]; u[]", "range error"),
-], ids=["unknown", "nested", "slice"])
+    ("if (x1) { VAR /* 16 GB */ v [2e9]; 1 }", "local vectors are not supported"),
+    ("if (x1) {1} else " * 20_000 + "{2}", "more than 1000 'else if' are not supported"),
+], ids=["unknown", "nested", "slice", "vector", "chained"])
 def test_a_bad_expression_raises(text, message):
     with pytest.raises(RuntimeError, match=message):
         expression(text).analyticPath(GRID)

@@ -1,5 +1,7 @@
 #include "math/expression.hpp"
 
+#include "utilities/text.hpp"
+
 #include <ql/errors.hpp>
 
 // Left out are fused special cases and packages that we do not register: the language is the same,
@@ -9,21 +11,30 @@
 #define exprtk_disable_rtl_io
 #define exprtk_disable_rtl_io_file
 #define exprtk_disable_rtl_vecops
-// Without this, a slice of a text can crash. The price is that s[1:] must be written s[1:s[] - 1].
+// Without this, a slice of a text can crash.
 #define exprtk_enable_range_runtime_checks
 #include <mrpt/3rdparty/exprtk.hpp>
+
+// exprtk's own check also runs while it parses, when no size is known, and then refuses s[1:].
+template <>
+bool exprtk::details::range_pack<QuantLib::Real>::range_runtime_check(std::size_t r0,
+                                                                      std::size_t r1,
+                                                                      std::size_t size) const {
+    const bool sizeIsKnown = size != std::numeric_limits<std::size_t>::max();
+    QL_REQUIRE(!sizeIsKnown || std::max(r0, r1) < size,
+               "math expr range error : outside a text of length " << size);
+    return r0 <= r1;
+}
 
 namespace QuantLib {
 namespace {
 
-using Parser = exprtk::parser<Real>;
-
 //! Ends a loop that would keep the interpreter for ever.
 class LoopLimit : public exprtk::loop_runtime_check {
   public:
-    explicit LoopLimit(std::string text) : text_(std::move(text)) {
+    LoopLimit(std::string text, Size rounds) : text_(std::move(text)) {
         loop_set = e_all_loops;
-        max_loop_iterations = 10'000'000;
+        max_loop_iterations = rounds;
     }
 
     void handle_runtime_violation(const violation_context&) override {
@@ -34,12 +45,24 @@ class LoopLimit : public exprtk::loop_runtime_check {
     std::string text_;
 };
 
-bool declaresVector(Parser& parser) {
-    Parser::dependent_entity_collector::symbol_list_t symbols;
-    parser.dec().symbols(symbols);
-    return std::any_of(symbols.begin(), symbols.end(), [](const auto& symbol) {
-        return symbol.second == Parser::e_st_local_vector;
-    });
+//! Refuses, from the tokens alone, what would crash the parser or the formula.
+void requireSupported(const std::string& text, const std::string& complaint) {
+    using exprtk::lexer::token;
+    exprtk::lexer::generator tokens;
+    tokens.process(text);
+    const auto isWord = [&](Size i, const char* word) {
+        return tokens[i].type == token::e_symbol && lowerCased(tokens[i].value) == word;
+    };
+
+    Size branches = 0;
+    for (Size i = 0; i + 2 < tokens.size(); ++i) {
+        // No index into a vector is checked, and parsing one already fills up to 16 GB.
+        QL_REQUIRE(!isWord(i, "var") || tokens[i + 2].type != token::e_lsqrbracket,
+                   complaint << "local vectors are not supported");
+        // The parser limits every other recursion. A few thousand of these overflow the stack.
+        branches += isWord(i, "else") && isWord(i + 1, "if");
+        QL_REQUIRE(branches <= 1000, complaint << "more than 1000 'else if' are not supported");
+    }
 }
 
 } // namespace
@@ -51,21 +74,22 @@ struct Expression::Compiled {
     exprtk::expression<Real> formula;
 };
 
-Expression::Expression(const std::string& text, const std::vector<std::string>& variables)
-: compiled_(new Compiled{std::vector<Real>(variables.size(), 0.0), LoopLimit(text), {}}) {
+Expression::Expression(const std::string& text, const std::vector<std::string>& variables,
+                       Size loopLimit)
+: compiled_(
+      new Compiled{std::vector<Real>(variables.size(), 0.0), LoopLimit(text, loopLimit), {}}) {
     exprtk::symbol_table<Real> symbols;
     for (Size i = 0; i < variables.size(); ++i)
         symbols.add_variable(variables[i], compiled_->arguments[i]);
     symbols.add_constants();
     compiled_->formula.register_symbol_table(symbols);
 
-    Parser parser;
-    parser.dec().collect_variables() = true;
-    parser.register_loop_runtime_check(compiled_->loopLimit);
     const std::string complaint = "math expr parsing error : " + text + "\n";
+    requireSupported(text, complaint);
+
+    exprtk::parser<Real> parser;
+    parser.register_loop_runtime_check(compiled_->loopLimit);
     QL_REQUIRE(parser.compile(text, compiled_->formula), complaint << parser.error());
-    // exprtk checks no index into them.
-    QL_REQUIRE(!declaresVector(parser), complaint << "local vectors are not supported");
 }
 
 Expression::~Expression() = default;

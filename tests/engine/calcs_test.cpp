@@ -3,6 +3,7 @@
 #include "calcs/indexrates.hpp"
 #include "calcs/overwrite.hpp"
 #include "expectations.hpp"
+#include "math/expression.hpp"
 #include "modelfixtures.hpp"
 
 #include <ql/indexes/ibor/euribor.hpp>
@@ -14,6 +15,22 @@ using namespace fixtures;
 namespace {
 
 const TimeGridExt grid = quarters();
+
+TEST(Expression, EndsAnEndlessLoopAndStaysUsable) {
+    const std::string text = "var n := 0; while (n != x) { n += 1 }; n";
+    Expression count(text, {"x"}, 1000);
+    *count.arguments() = -1.0;
+    EXPECT_FAILS_WITH(count.value(), "math expr loop exceeds 1000 iterations : " + text);
+    *count.arguments() = 1000.0;
+    EXPECT_EQ(count.value(), 1000.0);
+}
+
+TEST(ConvertRate, AgreesWithTheLibraryOnThePublishedConventions) {
+    for (const Compounding kind : {Simple, Compounded, Continuous, SimpleThenCompounded})
+        for (const Time t : {0.5, 1.5})
+            EXPECT_NEAR(convert_rate(1.04, kind, t),
+                        InterestRate::impliedRate(1.04, Actual365Fixed(), kind, Annual, t), 1e-15);
+}
 
 TEST(LiborCalc, TakesItsConventionsFromArgumentsAsFromAnIndex) {
     const auto index = ext::make_shared<Euribor6M>();
