@@ -50,6 +50,7 @@ class PricingEngine {};
                          {values1, values2}, resultName, 2});
     }
 }
+%precondition(Instrument::freeze, initialiseResults(**arg1))
 %observable_holder(Instrument)
 class Instrument {
   public:

@@ -47,3 +47,12 @@ def test_nesting_ends_before_the_stack_does(innermost, around, measure):
     assert measure(deepest) == pytest.approx(measure(innermost()))
     with fails_with("objects must not be nested deeper than 2000 levels"):
         around(deepest)
+
+
+def test_an_instrument_frozen_before_its_first_valuation_has_no_results():
+    qv.setEvaluationDate(samples.TODAY)
+    option, bond = samples.option(), samples.bond()
+    for instrument, result in [(option, option.delta), (bond, bond.settlementValue)]:
+        instrument.freeze()
+        with pytest.raises(RuntimeError, match="not provided"):
+            result()

@@ -1,5 +1,8 @@
 #include "instruments/instrumentstate.hpp"
 
+#include <ql/instruments/bond.hpp>
+#include <ql/instruments/oneassetoption.hpp>
+
 namespace QuantLib {
 namespace {
 
@@ -17,12 +20,28 @@ bool holdsExpiredResults(const Instrument& instrument) {
            instrument.*&Access::valuationDate_ == Date();
 }
 
+template <class Kind>
+void clearResultsOf(const Instrument& instrument) {
+    if (dynamic_cast<const Kind*>(&instrument) == nullptr)
+        return;
+    typename Kind::results none;
+    none.reset();
+    instrument.fetchResults(&none);
+}
+
 } // namespace
 
 void applyExpiry(const Instrument& instrument) {
     if (instrument.*&Access::calculated_ &&
         instrument.isExpired() != holdsExpiredResults(instrument))
         set_calculated(instrument, false);
+}
+
+void initialiseResults(const Instrument& instrument) {
+    if (instrument.*&Access::NPV_ != Null<Real>())
+        return;
+    clearResultsOf<OneAssetOption>(instrument);
+    clearResultsOf<Bond>(instrument);
 }
 
 void set_calculated(const Instrument& instrument, bool calculated) {

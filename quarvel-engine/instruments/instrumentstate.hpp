@@ -13,6 +13,10 @@ namespace QuantLib {
 */
 void applyExpiry(const Instrument& instrument);
 
+//! Marks every result of an instrument that has no value yet as not provided.
+/*! The library leaves those of options and bonds uninitialised, and serves them once frozen. */
+void initialiseResults(const Instrument& instrument);
+
 //! Declares the results up to date, or stale, and notifies nobody.
 void set_calculated(const Instrument& instrument, bool calculated);
 
