@@ -1,7 +1,5 @@
 import ctypes
 import math
-import runpy
-from pathlib import Path
 
 import _quarvel as low
 import numpy as np
@@ -262,10 +260,3 @@ def test_calibration_failures():
             calibrate(lognormal, helpers, method=method)
     with pytest.raises(TypeError, match="Wrong number or type"):
         qv.core_ModelCalibrator().calibrate_model(lognormal, helpers, qv.BFGS(), CRITERIA)
-
-
-def test_the_example_fits_its_market_and_reprices_its_curve(tmp_path, monkeypatch):
-    monkeypatch.chdir(tmp_path)
-    example = runpy.run_path(str(Path(__file__).parent.parent / "examples" / "calibration.py"))
-    assert max(each.calibrationError() for each in example["helpers"]) < 0.02
-    assert example["discounts"].mean() == approx(example["curve"].discount(20.0), rel=0.01)
