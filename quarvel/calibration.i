@@ -17,7 +17,8 @@ using QuantLib::SwaptionHelper;
 // as_swaption_helper may give a proxy without a helper, which fails like any empty holder.
 %typemap(check, noblock=1) CalibrationHelper* self, BlackCalibrationHelper* self,
                            SwaptionHelper* self, CapHelper* self {
-    if (!$1 && refuseEmptyObject("$symname")) SWIG_fail;
+    if (swig_obj[0] == Py_None ? refuseNullObject("$symname", "$1_type")
+                               : !$1 && refuseEmptyObject("$symname")) SWIG_fail;
 }
 
 %shared_ptr(CalibrationHelper)

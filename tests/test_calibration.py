@@ -139,6 +139,9 @@ def test_casts_share_the_helper_or_hold_none():
     for method in (empty.times, empty.swaption, empty.marketValue, empty.calibrationError):
         with fails_with(EMPTY_POINTER):
             method()
+    with fails_with("invalid null reference in method 'core_SwaptionHelper_times', "
+                    "argument 1 of type 'SwaptionHelper *'", ValueError):
+        low.core_SwaptionHelper_times(None)
 
 
 def test_a_deleted_helper_is_not_deleted_again_with_its_proxy():
