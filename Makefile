@@ -2,6 +2,8 @@
 
 PYTHON ?= /usr/bin/python3
 RUN = PYTHONPATH=$(CURDIR)/build/python $(PYTHON)
+# CMake would keep the headers of the interpreter that it was given last.
+CONFIGURE = cmake -U '_Python3*' -DPython3_EXECUTABLE=$(PYTHON) --log-level=WARNING
 SOURCES = $(shell find quarvel quarvel-engine tests benchmarks -name '*.[ch]pp')
 
 # The interpreter is not built with the sanitizers, and never frees all that it holds. Their
@@ -15,7 +17,7 @@ SANITIZED = ulimit -s 65536 && \
 .PHONY: build test example bench sanitize reference tidy format check-format packages clean
 
 build: packages
-	cmake --preset release -DPython3_EXECUTABLE=$(PYTHON) --log-level=WARNING
+	$(CONFIGURE) --preset release
 	cmake --build --preset release
 
 test: build
@@ -30,7 +32,7 @@ bench: build
 	$(RUN) benchmarks/run.py
 
 sanitize: packages
-	cmake --preset sanitize -DPython3_EXECUTABLE=$(PYTHON) --log-level=WARNING
+	$(CONFIGURE) --preset sanitize
 	cmake --build --preset sanitize --target _quarvel engine-tests throwing-new
 	build/sanitize/engine-tests --gtest_brief=1
 	$(SANITIZED) -m pytest --capture=sys
