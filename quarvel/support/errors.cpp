@@ -3,6 +3,7 @@
 #include "support/errors.hpp"
 
 #include "support/callables.hpp"
+#include "utilities/pointers.hpp"
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/replace.hpp>
@@ -15,8 +16,6 @@
 #include <utility>
 
 namespace {
-
-constexpr auto emptyPointer = "Boost assertion failed: px != 0";
 
 bool isDestructor(const char* function) {
     return boost::starts_with(function, "delete_");
@@ -45,8 +44,8 @@ std::string withIsoDates(const std::string& message) {
 //! The library's message in the words that our callers rely on.
 std::string reworded(std::string message) {
     constexpr std::pair<const char*, const char*> wordings[] = {
-        {"no calendar implementation provided", emptyPointer},
-        {"no currency data provided", emptyPointer},
+        {"no calendar implementation provided", QuantLib::emptyPointerMessage},
+        {"no currency data provided", QuantLib::emptyPointerMessage},
         {"no day counter implementation provided", "no implementation provided"},
     };
     for (const auto& [theirs, ours] : wordings)
@@ -105,7 +104,7 @@ bool refuseNullObject(const char* function, const char* type) {
 bool refuseEmptyObject(const char* function) {
     if (isDestructor(function))
         return false;
-    PyErr_SetString(PyExc_RuntimeError, emptyPointer);
+    PyErr_SetString(PyExc_RuntimeError, QuantLib::emptyPointerMessage);
     return true;
 }
 
