@@ -30,7 +30,9 @@ class Array {
         Real __getitem__(Integer i) { return element(*$self, i); }
         void __setitem__(Integer i, Real x) { element(*$self, i) = x; }
         Array __getslice__(Integer i, Integer j) { return slice(*$self, i, j); }
-        void __setslice__(Integer i, Integer j, const Array& rhs) { assignSlice(*$self, i, j, rhs); }
+        void __setslice__(Integer i, Integer j, const Array& rhs) {
+            assignSlice(*$self, i, j, rhs);
+        }
 
         Array __add__(const Array& a) { return *$self + a; }
         Array __sub__(const Array& a) { return *$self - a; }

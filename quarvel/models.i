@@ -127,8 +127,8 @@ Handle<YieldTermStructure> fittingCurve() {
                         const boost::shared_ptr<QuantLib::YieldTermStructure>& fittingCurve,
                         double alpha1, double sigma1, double alpha2, double sigma2,
                         double correlation) {
-            return new GTwoExtModelPtr(ProcessModelFactory::g2ext(name, fittingCurve, alpha1, sigma1,
-                                                                  alpha2, sigma2, correlation));
+            return new GTwoExtModelPtr(ProcessModelFactory::g2ext(
+                name, fittingCurve, alpha1, sigma1, alpha2, sigma2, correlation));
         }
         %model_number(G2Ext_Model, alpha1, a())
         %model_number(G2Ext_Model, sigma1, sigma())

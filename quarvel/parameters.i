@@ -19,7 +19,8 @@ class Parameter {};
 
 // SWIG takes the two forms for alike; their lists tell them apart unless they are empty.
 %warnfilter(509) DeterministicParameterPtr::DeterministicParameterPtr;
-%holder_subclass(core_DeterministicParameter, DeterministicParameterPtr, boost::shared_ptr<Parameter>) {
+%holder_subclass(core_DeterministicParameter, DeterministicParameterPtr,
+                 boost::shared_ptr<Parameter>) {
   public:
     %extend {
         DeterministicParameterPtr(DoubleVector times, DoubleVector values,

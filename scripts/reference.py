@@ -38,7 +38,8 @@ def describe(cls):
         lines += [line.removesuffix(f" -> {name}") for line in signatures(constructor, "new_")]
     for member in vars(cls):
         if inspect.isbuiltin(method := getattr(_quarvel, f"{name}_{member}", None)):
-            lines += [line.replace(f"{name} self", "self") for line in signatures(method, name + "_")]
+            lines += [line.replace(f"{name} self", "self")
+                      for line in signatures(method, name + "_")]
     remarks = [f"Extends [{base.__name__}](#{base.__name__.lower()})."
                for base in cls.__bases__ if base is not object]
     if names := constants(cls):

@@ -69,7 +69,8 @@ def test_views_write_through_and_keep_their_storage():
     [
         (lambda: qv.Array(5)[-6], IndexError, "array index out of range"),
         (lambda: qv.Matrix(ROWS)[2], IndexError, "matrix index out of range"),
-        (lambda: qv.LexicographicalView(qv.Array(6), 3)[3], IndexError, "matrix index out of range"),
+        (lambda: qv.LexicographicalView(qv.Array(6), 3)[3],
+         IndexError, "matrix index out of range"),
         (lambda: qv.LexicographicalView(qv.Array(6), 0), RuntimeError,
          "The x size of the view is not an exact divisorof the size of the underlying sequence"),
         (lambda: qv.IdentityMatrix(-1), RuntimeError, "dimension must not be negative"),
@@ -89,7 +90,8 @@ def test_refusals(call, kind, message):
         call()
 
 
-@pytest.mark.parametrize("operand", [None, "a", [1, "a", 3], [1, 2], [[2**64]] * 3, qv.Matrix(2, 2)])
+@pytest.mark.parametrize(
+    "operand", [None, "a", [1, "a", 3], [1, 2], [[2**64]] * 3, qv.Matrix(2, 2)])
 def test_operators_decline_what_does_not_fit(operand):
     assert low.Array___mul__(qv.Array(3), operand) is NotImplemented
     assert low.Matrix___mul__(qv.Matrix(ROWS), operand) is NotImplemented

@@ -40,7 +40,8 @@ def test_the_null_date():
 
 
 @pytest.mark.parametrize(
-    "step", [1, 2**63 - 1, -(2**63), qv.Period("1D"), qv.Period("1M"), qv.Period(2**31 - 1, qv.Years)])
+    "step", [1, 2**63 - 1, -(2**63),
+             qv.Period("1D"), qv.Period("1M"), qv.Period(2**31 - 1, qv.Years)])
 def test_arithmetic_stays_in_range(step):
     assert low.Date___add__(qv.Date.maxDate(), step) is NotImplemented
     assert low.Date___sub__(qv.Date.minDate(), step) is NotImplemented

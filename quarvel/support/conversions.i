@@ -9,7 +9,8 @@ using QuantLib::Matrix;
 
 // Points `source` at the wrapped TYPE that the argument holds, or raises a TypeError.
 %define %unwrap_or_fail(TYPE, MESSAGE)
-    if (!SWIG_IsOK(SWIG_ConvertPtr($input, (void**)&source, $descriptor(TYPE*), SWIG_POINTER_NO_NULL)))
+    if (!SWIG_IsOK(SWIG_ConvertPtr($input, (void**)&source, $descriptor(TYPE*),
+                                   SWIG_POINTER_NO_NULL)))
         SWIG_exception_fail(SWIG_TypeError, MESSAGE);
 %enddef
 

@@ -1,4 +1,4 @@
-// Shared objects reach Python inside holders: the proxy owns one shared pointer, which may be empty.
+// Shared objects reach Python inside holders: the proxy owns one shared pointer, possibly empty.
 
 %{
 #include "support/holders.hpp"
