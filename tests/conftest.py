@@ -3,10 +3,11 @@ import quarvel as qv
 
 
 @pytest.fixture(autouse=True)
-def unset_evaluation_date():
-    """The evaluation date is process-wide: no test hands its own to the next."""
+def reset_global_state():
+    """The evaluation date and the fixings are process-wide: no test hands its own to the next."""
     yield
     qv.setEvaluationDate(qv.Date())
+    qv.IndexManager.instance().clearHistories()
 
 
 @pytest.fixture
@@ -16,5 +17,4 @@ def add_fixings():
     def add(name, fixings):
         qv.core_IndexPayoffMC(name)._index().addFixings(list(fixings), list(fixings.values()))
 
-    yield add
-    qv.IndexManager.instance().clearHistories()
+    return add

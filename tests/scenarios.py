@@ -2,19 +2,10 @@
 
 import numpy as np
 import quarvel as qv
-from markets import TODAY
 
 
 def constant(value):
     return qv.core_DeterministicParameter([100.0], [value])
-
-
-def rising_curve():
-    """Zero rates from 2% to 3.5%, with smooth forwards."""
-    return qv.core_ZeroYieldCurveExt(
-        TODAY, ["1D", "60Y"], [0.02, 0.035], qv.Interpolator1D.Linear,
-        qv.Extrapolator1D.FlatForward, qv.NullCalendar(), qv.Actual365Fixed(), qv.Unadjusted,
-        qv.Continuous)
 
 
 def dimension_of(models, grid):
@@ -42,3 +33,8 @@ def generate(path, *arguments, **options):
     generator(path, *arguments, **options).generate()
     with np.load(path) as file:
         return file["data"]
+
+
+def led_by(first, rest):
+    """The paths, each with this value put before it."""
+    return np.insert(rest, 0, first, axis=-1)

@@ -20,3 +20,16 @@ def to_date(day):
 
 def from_date(date):
     return datetime.date(date.year(), date.month(), date.dayOfMonth())
+
+
+def observing(callback, *sources):
+    observer = qv.Observer(callback)
+    for source in sources:
+        observer._registerWith(source.asObservable())
+    return observer
+
+
+def watched(subject):
+    """A list that grows with every notification, and the observer that must be kept alive."""
+    heard = []
+    return heard, observing(lambda: heard.append(True), subject)

@@ -6,6 +6,7 @@ import _quarvel as low
 import numpy as np
 import pytest
 import quarvel as qv
+from markets import flat
 from pytest import approx
 from support import EMPTY_POINTER, fails_with
 
@@ -21,12 +22,10 @@ FIXING = 0.02
 @pytest.fixture(autouse=True)
 def today():
     qv.setEvaluationDate(TODAY)
-    yield
-    qv.IndexManager.instance().clearHistories()
 
 
 def curve(rate=0.03):
-    return qv.core_FlatForward(TODAY, rate, CALENDAR, DAYS, qv.Following, qv.Continuous)
+    return flat(rate, date=TODAY, day_counter=DAYS)
 
 
 def ibor():

@@ -1,12 +1,12 @@
 """Calcs on any series, against NumPy."""
 
+import _quarvel as low
 import numpy as np
 import pytest
 import quarvel as qv
-import _quarvel as low
-from markets import TODAY, flat
+from markets import TODAY, flat, rising_curve
 from numpy.testing import assert_allclose, assert_array_equal
-from scenarios import generate, mersenne, rising_curve
+from scenarios import generate, led_by, mersenne
 from support import EMPTY_POINTER, fails_with
 
 GRID = qv.core_TimeEqualGrid(TODAY, 1, 4)
@@ -14,10 +14,6 @@ T = np.array(GRID.times())
 NULL = qv.nullDouble()
 X = qv.core_GBMConstModel("x", 100, 0.03, 0.0, 0.3)
 Y = qv.core_GBMConstModel("y", 101, 0.01, 0.0, 0.2)
-
-
-def led_by(first, rest):
-    return np.insert(rest, 0, first, axis=-1)
 
 
 def expression(text):

@@ -5,6 +5,8 @@ import _quarvel as low
 import numpy as np
 import pytest
 import quarvel as qv
+from closedforms import black, loading
+from markets import flat
 from pytest import approx
 from scenarios import generate, mersenne
 from scipy.optimize import brentq
@@ -14,7 +16,7 @@ from support import EMPTY_POINTER, fails_with
 TODAY = qv.Date(2021, 3, 15)
 ACT365, QUARTER = qv.Actual365Fixed(), qv.Period("3M")
 RATE = 0.025
-CURVE = qv.core_FlatForward(TODAY, RATE, qv.NullCalendar(), ACT365, qv.Following, qv.Continuous)
+CURVE = flat(RATE, date=TODAY)
 CRITERIA = qv.EndCriteria(1000, 100, 1e-10, 1e-10, 1e-10)
 TERMS = [("1Y", "2Y"), ("1Y", "10Y"), ("3Y", "5Y"), ("5Y", "2Y"), ("5Y", "10Y"), ("10Y", "5Y")]
 RELATIVE_ERROR, PRICE_ERROR = range(2)
@@ -87,8 +89,7 @@ def jamshidian(a, sigma, times, strike, side):
     coupons = strike * np.diff(times)
     coupons[-1] += 1
     forwards = np.exp(-RATE * (times[1:] - times[0]))
-    deviations = (1 - np.exp(-a * (times[1:] - times[0]))) / a
-    deviations *= sigma * math.sqrt((1 - math.exp(-2 * a * times[0])) / (2 * a))
+    deviations = sigma * math.sqrt(loading(2 * a, times[0])) * loading(a, times[1:] - times[0])
     z = brentq(lambda z: coupons @ (forwards * np.exp(-deviations * (z + deviations / 2))) - 1,
                -20, 20, xtol=1e-14)
     value = norm.cdf(-side * z) - coupons @ (forwards * norm.cdf(-side * (z + deviations)))
@@ -109,7 +110,7 @@ def test_the_three_forms_of_a_helper_give_blacks_price_on_its_curve():
     exercise, end, quote = qv.Date(2023, 3, 15), qv.Date(2028, 3, 15), qv.SimpleQuote(0.1)
     times = quarterly_times(exercise, 5)
     forward, annuity = par_rate_and_annuity(times)
-    price = annuity * forward * (2 * norm.cdf(0.3 * math.sqrt(2) / 2) - 1)
+    price = annuity * black(1, forward, forward, 0.3 * math.sqrt(2))
     helpers = [helper(*terms, quote) for terms in [("2Y", "5Y"), (exercise, "5Y"), (exercise, end)]]
     for each in helpers:
         assert (each.swaptionExpiryDate(), each.swaptionMaturityDate()) == (exercise, end)

@@ -4,19 +4,16 @@ import _quarvel as low
 import numpy as np
 import pytest
 import quarvel as qv
-from markets import TODAY, flat
-from support import EMPTY_POINTER, fails_with
+from markets import TODAY, curve_through, flat, forward
+from support import EMPTY_POINTER, fails_with, watched
 
 TENORS = ["3M", "1Y", "2Y", "5Y", "10Y", "20Y"]
 RATES = np.array([0.008, 0.011, 0.014, 0.019, 0.023, 0.025])
 TIMES = np.array([(TODAY + qv.Period(tenor) - TODAY) / 365 for tenor in TENORS])
 
 
-def zero_curve(tenors=TENORS, rates=RATES, interpolator=qv.Interpolator1D.Linear,
-               extrapolator=qv.Extrapolator1D.FlatForward, compounding=qv.Continuous):
-    return qv.core_ZeroYieldCurveExt(
-        TODAY, tenors, list(rates), interpolator, extrapolator, qv.NullCalendar(),
-        qv.Actual365Fixed(), qv.Unadjusted, compounding)
+def zero_curve(tenors=TENORS, rates=RATES, *conventions, **named):
+    return curve_through(tenors, rates, *conventions, **named)
 
 
 def discount_curve(tenors, factors, family="null"):
@@ -26,18 +23,6 @@ def discount_curve(tenors, factors, family="null"):
 
 def zero(curve, t):
     return curve.zeroRate(t, qv.Continuous).rate()
-
-
-def forward(curve, t):
-    return curve.forwardRate(t, t, qv.Continuous).rate()
-
-
-def watched(subject):
-    """A list that grows with every notification, and the observer that must be kept alive."""
-    heard = []
-    observer = qv.Observer(lambda: heard.append(True))
-    observer._registerWith(subject.asObservable())
-    return heard, observer
 
 
 @pytest.mark.parametrize("wrap", [lambda curve: curve, qv.YieldTermStructureHandle])

@@ -35,7 +35,8 @@ def test_adding_months_keeps_the_day_where_the_month_has_it():
 
 def test_the_null_date():
     null = qv.Date()
-    assert (repr(null), str(null), hash(null), null.__nonzero__()) == ("Date()", "null date", 0, False)
+    assert (repr(null), str(null), hash(null), null.__nonzero__()) == (
+        "Date()", "null date", 0, False)
     assert repr(qv.Date(2021, 3, 5)) == "Date(2021,3,5)"
 
 

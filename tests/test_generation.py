@@ -10,9 +10,9 @@ import _quarvel as low
 import numpy as np
 import pytest
 import quarvel as qv
-from markets import TODAY
+from markets import TODAY, rising_curve
 from numpy.testing import assert_allclose, assert_array_equal
-from scenarios import constant, generate, generator, mersenne, rising_curve, supplied
+from scenarios import constant, generate, generator, mersenne, supplied
 from support import EMPTY_POINTER, fails_with
 
 GRID = qv.core_TimeEqualGrid(TODAY, 2, 4)

@@ -10,10 +10,8 @@ FIXING = qv.Date(2021, 6, 1)
 
 
 @pytest.fixture(autouse=True)
-def store():
+def today():
     qv.setEvaluationDate(TODAY)
-    yield qv.IndexManager.instance()
-    qv.IndexManager.instance().clearHistories()
 
 
 def explicit_index(*handle, settlement_days=2):
@@ -65,7 +63,8 @@ def test_a_swap_index_fixes_at_the_par_rate():
     assert index.fixing(FIXING) == pytest.approx(math.expm1(0.03))
 
 
-def test_fixings_are_shared_by_name_and_outlive_the_store(store):
+def test_fixings_are_shared_by_name_and_outlive_the_store():
+    store = qv.IndexManager.instance()
     index, dates = explicit_index(), [TODAY - 2, TODAY - 1]
     with fails_with("fixings size (1) is less than fixing dates size (2)"):
         index.addFixings(dates, [0.5])

@@ -4,9 +4,10 @@ import _quarvel as low
 import numpy as np
 import pytest
 import quarvel as qv
-from markets import TODAY, flat
+from closedforms import loading
+from markets import TODAY, flat, forward, rising_curve
 from numpy.testing import assert_allclose
-from scenarios import constant, generate, mersenne, rising_curve, supplied
+from scenarios import constant, generate, mersenne, supplied
 from scipy import integrate, stats
 from support import EMPTY_POINTER, fails_with
 
@@ -44,7 +45,7 @@ def heston(v0=0.04, kappa=1.2, theta=0.05, sigma=0.6, rho=-0.7):
 
 
 def forwards(curve, times):
-    return np.array([curve.forwardRate(t, t, qv.Continuous).rate() for t in times])
+    return np.array([forward(curve, t) for t in times])
 
 
 @pytest.fixture
@@ -90,18 +91,14 @@ def test_the_analytic_path_is_the_mean(build, simulate):
     assert list(model.analyticPath(qv.core_TimeArrayGrid(TODAY, [0] * 11))) == expected[:1]
 
 
-def decay_integral(a, t):
-    return -np.expm1(-a * t) / a
-
-
 @pytest.mark.parametrize("build, transform, variance", [
-    (hull_white, np.asarray, 0.01**2 * decay_integral(0.2, 10)),
-    (vasicek, np.asarray, 0.01**2 * decay_integral(0.4, 10)),
-    (black_karasinski, np.log, 0.2**2 * decay_integral(0.2, 10)),
+    (hull_white, np.asarray, 0.01**2 * loading(0.2, 10)),
+    (vasicek, np.asarray, 0.01**2 * loading(0.4, 10)),
+    (black_karasinski, np.log, 0.2**2 * loading(0.2, 10)),
     (gbm, np.log, 0.2**2 * 10),
-    (g2, np.asarray, 0.01**2 * decay_integral(1.0, 10) + 0.008**2 * decay_integral(0.1, 10)
-     - 2 * 0.6 * 0.01 * 0.008 * decay_integral(0.55, 10)),
-    (cir, np.asarray, 0.15**2 * decay_integral(0.3, 10)
+    (g2, np.asarray, 0.01**2 * loading(1.0, 10) + 0.008**2 * loading(0.1, 10)
+     - 2 * 0.6 * 0.01 * 0.008 * loading(0.55, 10)),
+    (cir, np.asarray, 0.15**2 * loading(0.3, 10)
      * (0.02 * math.exp(-3) + 0.04 * -math.expm1(-3) / 2)),
 ])
 def test_variances_match_their_closed_forms(build, transform, variance, simulate):
@@ -154,10 +151,10 @@ def test_hull_white_steps_with_the_parameters_of_each_start(drive):
     paths, (z,) = drive(qv.core_HullWhite1FModel("hw", rising_curve(), a, sigma))
 
     a, sigma = np.where(TIMES <= 1, 1e-300, 0.2), np.where(TIMES <= 4, 0.01, 0.006)
-    shift = forwards(rising_curve(), TIMES) + (sigma * decay_integral(a, TIMES)) ** 2 / 2
+    shift = forwards(rising_curve(), TIMES) + (sigma * loading(a, TIMES)) ** 2 / 2
     x = 0.0
     for k, dt in enumerate(DTS):
-        x = x * np.exp(-a[k] * dt) + sigma[k] * np.sqrt(decay_integral(2 * a[k], dt)) * z[k]
+        x = x * np.exp(-a[k] * dt) + sigma[k] * np.sqrt(loading(2 * a[k], dt)) * z[k]
         assert_allclose(paths[:, k + 1], x + shift[k + 1], atol=1e-14)
 
 
@@ -176,7 +173,7 @@ def test_g2_with_perfect_correlation_has_one_factor(rho, drive):
     alike = hull_white(0.1, 0.01 + rho * 0.004)
     x = np.zeros(len(paths))
     for k, dt in enumerate(DTS):
-        x = x * math.exp(-0.1 * dt) + (0.01 + rho * 0.004) * decay_integral(0.2, dt) ** 0.5 * z[k]
+        x = x * math.exp(-0.1 * dt) + (0.01 + rho * 0.004) * loading(0.2, dt) ** 0.5 * z[k]
     assert_allclose(paths[:, -1], x + alike.analyticPath(UNEVEN)[-1], atol=1e-8)
 
 
@@ -309,9 +306,7 @@ def test_hull_white_anchors_its_own_copy_of_a_parameter():
     grid = qv.core_TimeArrayGrid(TODAY, [1.01, *range(2, 12)])
 
     def model_on(day_counter):
-        curve = qv.core_FlatForward(
-            TODAY, 0.03, qv.NullCalendar(), day_counter, qv.Following, qv.Continuous)
-        return qv.core_HullWhite1FModel("hw", curve, constant(0), sigma)
+        return qv.core_HullWhite1FModel("hw", flat(day_counter=day_counter), constant(0), sigma)
 
     # The first piece ends at 365 / 360 for one model, and at 1 for the other.
     models = model_on(qv.Actual360()), model_on(qv.Actual365Fixed())

@@ -2,14 +2,7 @@ import weakref
 
 import pytest
 import quarvel as qv
-from support import fails_with
-
-
-def observing(callback, *sources):
-    observer = qv.Observer(callback)
-    for source in sources:
-        observer._registerWith(source.asObservable())
-    return observer
+from support import fails_with, observing
 
 
 def test_a_callback_runs_once_for_each_notification_while_registered():

@@ -3,11 +3,12 @@ import math
 import numpy as np
 import pytest
 import quarvel as qv
-from scipy import integrate, stats
-from support import EMPTY_POINTER, fails_with
+from closedforms import black
+from markets import TODAY
+from scipy import integrate
+from support import EMPTY_POINTER, fails_with, watched
 
 CALL, PUT = qv.Option.Call, qv.Option.Put
-TODAY = qv.Date(2021, 3, 5)
 MATURITY, YEARS = TODAY + 730, 2.0
 EXERCISE_DATES = [TODAY + 146 * n for n in (5, 4, 3, 2, 1)]
 MARKET = dict(spot=100.0, strike=105.0, rf=0.05, div=0.02, vol=0.25)
@@ -41,10 +42,7 @@ KINDS = VANILLAS + [barrier]
 
 def black_scholes(side, spot=100.0, strike=105.0, r=math.log(1.05), q=math.log(1.02), vol=0.25,
                   t=YEARS):
-    forward, deviation = spot * math.exp((r - q) * t), vol * math.sqrt(t)
-    d = math.log(forward / strike) / deviation + deviation / 2
-    return side * math.exp(-r * t) * (
-        forward * stats.norm.cdf(side * d) - strike * stats.norm.cdf(side * (d - deviation)))
+    return math.exp(-r * t) * black(side, spot * math.exp((r - q) * t), strike, vol * math.sqrt(t))
 
 
 def binomial(side, exercisable, steps=2000):
@@ -191,9 +189,7 @@ def test_an_option_from_contract_to_expiry_and_back(kind, contract):
 def test_a_portfolio_follows_its_members():
     short, long = european(dates=TODAY + 30), barrier()
     book = qv.Portfolio([2, -3, 99], [short, qv.Portfolio([0.5], [long, long])])
-    notices = []
-    observer = qv.Observer(lambda: notices.append(1))
-    observer._registerWith(book.asObservable())
+    notices, _observer = watched(book)
     assert book.NPV() == pytest.approx(2 * short.NPV() - 3 * long.NPV())
     assert book.results("Theta") == pytest.approx(
         (2 * short.thetaPerDay() - 3 * long.thetaPerDay(),))

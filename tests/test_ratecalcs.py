@@ -3,9 +3,10 @@
 import numpy as np
 import pytest
 import quarvel as qv
+from closedforms import loading
 from markets import TODAY, flat
 from numpy.testing import assert_allclose
-from scenarios import constant, generate, mersenne, supplied
+from scenarios import constant, generate, led_by, mersenne, supplied
 from support import EMPTY_POINTER, fails_with
 
 GRID = qv.core_TimeEqualGrid(TODAY, 3, 4)
@@ -14,10 +15,6 @@ DRAWS = np.random.default_rng(5).normal(size=(6, 2, len(DT)))
 RATE, A, SIGMA, B, ETA, RHO = 0.03, 0.1, 0.01, 0.4, 0.007, -0.6
 CALENDAR, ACT360 = qv.SouthKorea(), qv.Actual360()
 P = qv.Period
-
-
-def loading(speed, term):
-    return -np.expm1(-speed * term) / speed
 
 
 def hull_white():
@@ -81,10 +78,6 @@ def ibor():
 def swap_index(tenor, coupon):
     return qv.core_SwapIndex("swap", P(tenor), 2, qv.KRWCurrency(), CALENDAR, P(coupon),
                              qv.Following, ACT360, ibor())
-
-
-def led_by(first, rest):
-    return np.insert(rest, 0, first, axis=1)
 
 
 def calcs_and_values(model, paths, rates):

@@ -4,8 +4,9 @@ import _quarvel as low
 import numpy as np
 import pytest
 import quarvel as qv
+from closedforms import bachelier, black
+from markets import curve_through
 from pytest import approx
-from scipy.stats import norm
 from support import EMPTY_POINTER, fails_with
 
 TODAY = qv.Date(2021, 3, 15)
@@ -19,17 +20,13 @@ BUCKETS = [qv.PeriodInterval(*ends) for ends in [("0D", "1Y"), ("1Y", "3Y"), ("3
 
 
 @pytest.fixture(autouse=True)
-def today_without_fixings():
+def today():
     qv.setEvaluationDate(TODAY)
-    yield
-    qv.IndexManager.instance().clearHistories()
 
 
 def zero_curve(date=TODAY, extrapolator=qv.Extrapolator1D.FlatForward):
-    return qv.core_ZeroYieldCurveExt(
-        date, list(ZERO_RATES), list(ZERO_RATES.values()), qv.Interpolator1D.Linear,
-        extrapolator, qv.NullCalendar(), ACT365, qv.Unadjusted, qv.Compounded
-    )
+    return curve_through(ZERO_RATES.keys(), ZERO_RATES.values(), extrapolator=extrapolator,
+                         compounding=qv.Compounded, date=date)
 
 
 def shifted(curve, move):
@@ -274,16 +271,6 @@ def test_swap_failures():
     ]:
         with fails_with(message):
             call()
-
-
-def black(side, forward, strike, deviation):
-    d1 = math.log(forward / strike) / deviation + deviation / 2
-    return side * (forward * norm.cdf(side * d1) - strike * norm.cdf(side * (d1 - deviation)))
-
-
-def bachelier(side, forward, strike, deviation):
-    d = side * (forward - strike) / deviation
-    return deviation * (d * norm.cdf(d) + norm.pdf(d))
 
 
 @pytest.mark.parametrize("side", [PAYER, RECEIVER])
