@@ -33,6 +33,5 @@ def figures():
         qv.Extrapolator1D.FlatForward, qv.NullCalendar(), ACT365, qv.Unadjusted, qv.Continuous
     )
     (ours,) = race(lambda: calibrate(curve))
-    qv.setEvaluationDate(qv.Date())
     theirs = peer("calibration")
     yield times_as_long("Hull-White on 36 swaptions against QuantLib", ours, theirs, 1.25)

@@ -25,5 +25,4 @@ def figures():
 
     (ours,) = race(bootstrap)
     theirs = peer("bootstrap", CURVES, *(item for pillar in zip(TENORS, QUOTES) for item in pillar))
-    qv.setEvaluationDate(qv.Date())
     yield times_as_long("20-quote bootstrap against QuantLib", ours, theirs, at_most=1.25)

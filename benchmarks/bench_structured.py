@@ -21,7 +21,6 @@ def figures():
             range_accrual(small).recalculate,
             range_accrual(large).recalculate,
         )
-    qv.setEvaluationDate(qv.Date())
     yield times_as_long("callable range accrual on 10,000 scenarios, against generating them",
                         pricing, generating, 3)
     yield times_as_long("the same on 40,000 scenarios, against 10,000", pricing_large, pricing, 4.4)

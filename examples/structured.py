@@ -16,7 +16,7 @@ def generator(filename, scenarios):
              qv.core_DiscountFactorCalc("discount", model)]
     grid = qv.core_TimeEqualGrid(TODAY, YEARS, 12)
     rsg = qv.core_Rsg(
-        scenarios, len(grid) - 1, 1, 0, False, "crude", "mersennetwister", "invnormal")
+        scenarios, len(grid) - 1, 1, 0, False, "pseudo", "mersennetwister", "invnormal")
     return qv.core_ScenarioGenerator2([model], calcs, [[1.0]], grid, rsg, filename, False, "", "")
 
 
