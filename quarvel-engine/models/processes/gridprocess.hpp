@@ -30,8 +30,6 @@ class GridProcess {
 
     //! The library's step, with the preset values of the step that ends at the index.
     Array evolve(Time t0, const Array& x0, Time dt, const Array& dw, Size index) const;
-    //! The index of the last indexed step.
-    Size stepIndex() const { return stepIndex_; }
 
     //! Steps over the preset grid, calling visit(state, i) at each point. `random` has an array of
     //! the grid's size for each factor.
