@@ -17,7 +17,7 @@ import tempfile
 
 import samples
 from samples import ENUMERATIONS, HOSTILE, USES, VALID, VALID_BY_NAME, WRONG_TYPES
-from signatures import CLASSES, SIGNATURES, element_type
+from signatures import CLASSES, INITIALISERS, SIGNATURES, element_type
 
 SANITIZED = "libasan" in os.environ.get("LD_PRELOAD", "")
 
@@ -144,6 +144,30 @@ def calls_of(signature):
     return calls.items()
 
 
+def wrong_counts(function):
+    """A special method with one operand and with three: a binary one answers NotImplemented."""
+    if not re.search(r"\w___\w+__$", function):
+        return []
+    plain = plain_arguments(SIGNATURES[function][0])
+    operand = plain[1] if len(plain) > 1 else plain[0]
+    return [(f"{function}({plain[0]})", False),
+            (f"{function}({plain[0]}, {operand}, {operand})", False)]
+
+
+def initialiser_calls(function):
+    """The instance already holds a pointer, and what is appended to it must be a pointer too."""
+    instance = valid_of_type(function.removesuffix("_swiginit"))
+    pointers = [*WRONG_TYPES, instance, f"({instance}).this", f"{instance}, {instance}"]
+    return [(f"{function}({instance})", False),
+            *((f"{function}({instance}, {pointer})", False) for pointer in pointers)]
+
+
+def calls_of_function(function):
+    if function in INITIALISERS:
+        return initialiser_calls(function)
+    return [*itertools.chain(*map(calls_of, SIGNATURES[function])), *wrong_counts(function)]
+
+
 def readers_by_class():
     """A call on `it` of each method that answers something."""
     readers = {}
@@ -252,12 +276,11 @@ def faults_among(calls):
 
 
 def faults_of(functions):
-    return faults_among([call for function in functions for signature in SIGNATURES[function]
-                         for call in calls_of(signature)])
+    return faults_among([call for function in functions for call in calls_of_function(function)])
 
 
 def main(pattern=""):
-    functions = [name for name in SIGNATURES if re.search(pattern, name)]
+    functions = [name for name in [*SIGNATURES, *INITIALISERS] if re.search(pattern, name)]
     groups = [functions[i::GROUPS] for i in range(GROUPS)]
     with tempfile.TemporaryDirectory() as directory:
         os.chdir(tempfile.mkdtemp(dir=directory))

@@ -5,6 +5,7 @@ import contextlib
 import datetime
 import gc
 import itertools
+import re
 
 import _quarvel as low
 import numpy as np
@@ -55,11 +56,34 @@ def test_the_constants_are_published_area_by_area():
         (lambda: qv.Period("1Yé"), RuntimeError, "unknown '1Yé' unit"),
         (lambda: qv.Period("2147483647Y1M"), RuntimeError,
          "period length (25769803765) out of range"),
+        (lambda: low.Date_swiginit(low.new_Date(2021, 3, 5), 5), TypeError,
+         "Attempt to append a non SwigPyObject"),
+        (lambda: low.Date_swiginit(qv.Date(2021, 3, 5), None), TypeError,
+         "Attempt to append a non SwigPyObject"),
+        (lambda: low.Date_swiginit(qv.Date(2021, 3, 5)), TypeError,
+         "swiginit expected 2 arguments, got 1"),
     ],
 )
 def test_failures_become_python_exceptions(call, kind, message):
     with fails_with(message, kind):
         call()
+
+
+def test_an_initialiser_appends_pointers_to_the_instance():
+    date = qv.Date(2021, 3, 5)
+    assert low.Date_swiginit(date, low.new_Date(2022, 1, 1)) is None
+    assert date.this.next() is not None and date == qv.Date(2021, 3, 5)
+
+
+BINARY_METHODS = [name for name in dir(low)
+                  if re.search(r"\w___(r?(add|sub|mul|div|truediv)|eq|ne|lt)__$", name)]
+
+
+@pytest.mark.parametrize("name", BINARY_METHODS)
+def test_a_binary_method_answers_a_wrong_count_with_not_implemented(name):
+    method = getattr(low, name)
+    assert method(None) is NotImplemented
+    assert method(None, None, None) is NotImplemented
 
 
 def test_prototypes_of_static_functions():

@@ -34,6 +34,30 @@ const std::string quarvelVersion = QuantLib::quarvelVersion();
 
 #define SWIG_Python_RaiseOrModifyTypeError(text) \
     SWIG_Python_RaiseOrModifyTypeError(withDeclaredNames(text))
+
+// A binary method answers any failure with NotImplemented, which Python takes for a fault of the
+// module (SystemError) while an error is still set. SWIG's overload dispatcher keeps the error of a
+// wrong argument count, so NotImplemented is only ever returned with the error cleared.
+inline PyObject* pythonNotImplemented() { return Py_NotImplemented; }
+inline PyObject* notImplemented() {
+    PyErr_Clear();
+    return pythonNotImplemented();
+}
+#undef Py_NotImplemented
+#define Py_NotImplemented notImplemented()
+
+// SWIG's own drops the failure to append what is not a pointer object, and dereferences it.
+SWIGINTERN PyObject* initShadowInstance(PyObject* args) {
+    PyObject* objects[2];
+    if (!SWIG_Python_UnpackTuple(args, "swiginit", 2, 2, objects))
+        return NULL;
+    if (SWIG_Python_GetSwigThis(objects[0]) && !SwigPyObject_Check(objects[1])) {
+        PyErr_SetString(PyExc_TypeError, "Attempt to append a non SwigPyObject");
+        return NULL;
+    }
+    return SWIG_Python_InitShadowInstance(args);
+}
+#define SWIG_Python_InitShadowInstance initShadowInstance
 %}
 
 %include <std_string.i>
