@@ -76,8 +76,14 @@ class Calendar {
 
 %plain_subclass(NullCalendar, Calendar)
 %plain_subclass(WeekendsOnly, Calendar)
-%rename(SouthKorea) QuantLib::SouthKoreaExt;
-%plain_subclass(SouthKoreaExt, Calendar)
+// Python knows our calendar by the library's name, and its texts spell it out in full. The
+// library's class is never included here, so within the wrapper the name is ours alone.
+%{
+namespace QuantLib {
+using SouthKorea = SouthKoreaExt;
+}
+%}
+%plain_subclass(SouthKorea, Calendar)
 %plain_subclass(Japan, Calendar)
 %plain_subclass(China, Calendar)
 %plain_subclass(UnitedKingdom, Calendar)

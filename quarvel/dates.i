@@ -152,6 +152,9 @@ class Date {
     }
 };
 
+// The flag takes no part in choosing a form: what the date or code chose reports a wrong flag.
+%typemap(typecheck, precedence=SWIG_TYPECHECK_BOOL) bool mainCycle "$1 = 1;"
+
 struct IMM {
     enum Month { F, G, H, J, K, M, N, Q, U, V, X, Z };
 
@@ -166,6 +169,8 @@ struct IMM {
     static std::string nextCode(const std::string& immCode, bool mainCycle = true,
                                 const Date& referenceDate = Date());
 };
+
+%clear bool mainCycle;
 
 // Some parameters are declared, and so appear in messages, under the qualified name.
 namespace QuantLib {
