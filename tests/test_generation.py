@@ -171,6 +171,7 @@ def test_a_killed_run_leaves_the_earlier_file(path, earlier):
     (".", "stock", "", "npz_load: Unable to open file ."),
     ("scenarios.npz", "é" * 101, "", "name is longer than 200 bytes : " + "é" * 101),
     ("scenarios.npz", "stock", "h" * 257, "hashCode is longer than 256 bytes"),
+    ("no\0where.npz", "stock", "", "npz_load: Unable to open file no\\0where.npz"),
 ])
 def test_what_cannot_be_written_is_refused_before_any_draw(
         target, name, hash_code, message, path, earlier):
@@ -179,6 +180,7 @@ def test_what_cannot_be_written_is_refused_before_any_draw(
     with fails_with(message):
         generate(target, models, GRID, rsg, texts=(hash_code, ""))
     assert rsg.nextSequence() == twin.nextSequence()
+    assert os.listdir() == ["scenarios.npz"]
 
 
 # Arguments

@@ -128,6 +128,13 @@ def test_only_regular_files_are_opened(result, path):
             qv.core_ScenarioResult(str(name))
 
 
+def test_a_name_with_a_nul_opens_no_other_file(result, path, monkeypatch):
+    monkeypatch.chdir(path.parent)
+    os.link(path, "no")
+    with fails_with("npz_load: Unable to open file no\\0where.npz"):
+        qv.core_ScenarioResult("no\0where.npz")
+
+
 def field(member, name, value):
     def change(members):
         members[member][name][-1] = value

@@ -2,6 +2,8 @@
 // extension appears only where a size or an offset does not fit in 32 bits.
 #pragma once
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -44,8 +46,10 @@ std::optional<Footer> parse_zip_footer(std::istream& in);
 void readBytes(std::istream& in, void* bytes, std::size_t count);
 std::string readBytes(std::istream& in, std::size_t count);
 
-//! The message for an archive that cannot be opened, to read or to write.
-inline std::string openFailure(const std::string& filename) {
+//! The message for an archive that cannot be opened, to read or to write. It names the whole
+//! file name: a NUL, which would end the message there, is written as a backslash and a 0.
+inline std::string openFailure(std::string filename) {
+    boost::replace_all(filename, std::string(1, '\0'), "\\0");
     return "npz_load: Unable to open file " + filename;
 }
 

@@ -220,9 +220,9 @@ TEST_F(ResultFile, FollowsALinkAndKeepsThePermissions) {
 TEST_F(ResultFile, ReplacesOnlyRegularFiles) {
     mkfifo((directory / "pipe").c_str(), 0600);
     std::filesystem::create_symlink("loop", directory / "loop");
-    for (const std::string& name :
-         {directory / "pipe", directory / "loop", directory / "", ""s, path + "\0/x"s})
-        EXPECT_FAILS_WITH(write(name), "npz_load: Unable to open file "s + name.c_str());
+    for (const std::string& name : {directory / "pipe", directory / "loop", directory / "", ""s})
+        EXPECT_FAILS_WITH(write(name), "npz_load: Unable to open file " + name);
+    EXPECT_FAILS_WITH(write(path + "\0/x"s), "npz_load: Unable to open file " + path + "\\0/x");
     EXPECT_FAILS_WITH(write(directory / "out/x"), "no directory exist - " + directory / "out");
     EXPECT_EQ(directory.names(), (Names{"loop", "pipe"}));
 }
