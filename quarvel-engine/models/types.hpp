@@ -6,9 +6,12 @@
 #include <ql/math/matrix.hpp>
 #include <ql/methods/montecarlo/multipath.hpp>
 #include <ql/models/parameter.hpp>
+#include <ql/shared_ptr.hpp>
 #include <ql/termstructures/yieldtermstructure.hpp>
 
 namespace scenariogenerator {
+
+namespace ext = QuantLib::ext;
 
 using QuantLib::Array, QuantLib::Matrix, QuantLib::MultiPath, QuantLib::Parameter;
 using QuantLib::BusinessDayConvention, QuantLib::Calendar, QuantLib::Date, QuantLib::DayCounter,
