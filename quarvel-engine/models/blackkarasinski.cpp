@@ -15,12 +15,12 @@ BK1F_Model::BK1F_Model(const std::string& name, const std::string& modelType,
     process_ = processWith({});
 }
 
-boost::shared_ptr<BK1FactorProcess> BK1F_Model::processWith(std::vector<Real> shifts) const {
-    return boost::make_shared<BK1FactorProcess>(termStructure(), alphaPara(), sigmaPara(),
-                                                std::move(shifts));
+ext::shared_ptr<BK1FactorProcess> BK1F_Model::processWith(std::vector<Real> shifts) const {
+    return ext::make_shared<BK1FactorProcess>(termStructure(), alphaPara(), sigmaPara(),
+                                              std::move(shifts));
 }
 
-boost::shared_ptr<QuantLib::GridProcess> BK1F_Model::newProcess(const TimeGridExt& grid) const {
+ext::shared_ptr<QuantLib::GridProcess> BK1F_Model::newProcess(const TimeGridExt& grid) const {
     if (forwardMeasure_)
         calc_fitting_theta_forward(grid);
     return processWith(fitting_alpha(grid));

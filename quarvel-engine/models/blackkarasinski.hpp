@@ -27,7 +27,7 @@ class BK1F_Model : public FittedRateModel {
     class Dynamics;
     class Helper;
 
-    boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt& grid) const override;
+    ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt& grid) const override;
     Real logA(Time, Time) const override { QL_FAIL("not implemeted"); }
     Real optionDeviation(Time maturity) const override;
     void scaleByLevel(const Array& path, Array& shocks) const override;
@@ -36,7 +36,7 @@ class BK1F_Model : public FittedRateModel {
     std::vector<Real> fittedShifts(const TimeGridExt& grid) const;
     //! The same, kept for as long as all that the fit rests on is unchanged.
     const std::vector<Real>& fitting_alpha(const TimeGridExt& grid) const;
-    boost::shared_ptr<QuantLib::BK1FactorProcess> processWith(std::vector<Real> shifts) const;
+    ext::shared_ptr<QuantLib::BK1FactorProcess> processWith(std::vector<Real> shifts) const;
 
     bool forwardMeasure_;
     mutable std::vector<Real> fitInputs_, shifts_;

@@ -52,7 +52,7 @@ Nodes branched(const Nodes& nodes, const QuantLib::OneFactorModel::ShortRateDyna
 class BK1F_Model::Dynamics : public ShortRateDynamics {
   public:
     Dynamics(Parameter fitting, const Parameter& a, const Parameter& sigma)
-    : ShortRateDynamics(boost::make_shared<QuantLib::OrnsteinUhlenbeckProcess2>(a, sigma, 0, 0)),
+    : ShortRateDynamics(ext::make_shared<QuantLib::OrnsteinUhlenbeckProcess2>(a, sigma, 0, 0)),
       fitting_(std::move(fitting)) {}
 
     Real variable(Time t, Rate r) const override { return std::log(r) - fitting_(t); }

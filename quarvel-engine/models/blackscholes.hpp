@@ -23,9 +23,9 @@ class LognormalModel : public Equity_1FactorModel {
     }
 
   private:
-    boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override {
-        return boost::make_shared<Process>(inputs_.stateVariable(), inputs_.dividendYield(),
-                                           inputs_.riskFreeRate(), inputs_.blackVolatility());
+    ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override {
+        return ext::make_shared<Process>(inputs_.stateVariable(), inputs_.dividendYield(),
+                                         inputs_.riskFreeRate(), inputs_.blackVolatility());
     }
 
     Process inputs_;

@@ -35,7 +35,7 @@ class CIR1F_Model::VolatilityConstraint::Impl : public Constraint::Impl {
 };
 
 CIR1F_Model::VolatilityConstraint::VolatilityConstraint(Real k, Real theta)
-: Constraint(boost::make_shared<Impl>(2.0 * k * theta)) {}
+: Constraint(ext::make_shared<Impl>(2.0 * k * theta)) {}
 
 CIR1F_Model::CIR1F_Model(const std::string& name, const std::string& modelType, Rate r0,
                          Real meanRevertingSpeed, Rate longTermRate, Volatility sigma)
@@ -48,9 +48,8 @@ CIR1F_Model::CIR1F_Model(const std::string& name, const std::string& modelType, 
     process_ = newProcess({});
 }
 
-boost::shared_ptr<QuantLib::GridProcess> CIR1F_Model::newProcess(const TimeGridExt&) const {
-    return boost::make_shared<QuantLib::SquareRootProcessExt>(longterm(), alpha(), sigma(0.0),
-                                                              r0());
+ext::shared_ptr<QuantLib::GridProcess> CIR1F_Model::newProcess(const TimeGridExt&) const {
+    return ext::make_shared<QuantLib::SquareRootProcessExt>(longterm(), alpha(), sigma(0.0), r0());
 }
 
 Real CIR1F_Model::B(Time t, Time T) const {

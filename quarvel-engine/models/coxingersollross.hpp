@@ -24,7 +24,7 @@ class CIR1F_Model : public EquilibriumRateModel {
                             Time bondMaturity) const override;
 
   private:
-    boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
+    ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
     Real logA(Time t, Time T) const override;
     void scaleByLevel(const Array& path, Array& shocks) const override;
 };

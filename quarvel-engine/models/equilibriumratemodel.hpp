@@ -14,7 +14,7 @@ class EquilibriumRateModel : public IR_1FactorModel {
     Volatility sigma(Time t) const override { return arguments_[Sigma](t); }
 
     void analytic_value(Array& out, const TimeGridExt& grid, int kind) const override;
-    boost::shared_ptr<YieldTermStructure> model_yieldcurve() const override {
+    ext::shared_ptr<YieldTermStructure> model_yieldcurve() const override {
         return build_model_yieldcurve(r0());
     }
 

@@ -24,7 +24,7 @@ EsgModel::EsgModel(ProcessModels models, const Matrix& correlation, bool factorC
 EsgModel::EsgModel(const ProcessValues& values, const Matrix& correlation, bool factorCorrelation)
 : correlation_(square(correlation)) {
     for (const auto& value : values) {
-        models_.push_back(boost::dynamic_pointer_cast<ProcessModel>(value));
+        models_.push_back(ext::dynamic_pointer_cast<ProcessModel>(value));
         QL_REQUIRE(models_.back(), "processModel type is required");
     }
     initialize(factorCorrelation);

@@ -4,7 +4,7 @@
 
 namespace scenariogenerator {
 
-using ProcessModels = std::vector<boost::shared_ptr<ProcessModel>>;
+using ProcessModels = std::vector<ext::shared_ptr<ProcessModel>>;
 
 //! The models of one generation, with their correlation.
 class EsgModel {
@@ -18,8 +18,8 @@ class EsgModel {
     Size size() const { return models_.size(); }
     Size factor_size() const;
     const ProcessModels& models() const { return models_; }
-    const boost::shared_ptr<ProcessModel>& processModel(Size i) const { return models_[i]; }
-    boost::shared_ptr<QuantLib::StochasticProcess> processArr2() const { return {}; }
+    const ext::shared_ptr<ProcessModel>& processModel(Size i) const { return models_[i]; }
+    ext::shared_ptr<QuantLib::StochasticProcess> processArr2() const { return {}; }
 
     //! As it was given.
     const Matrix& correlation() const { return correlation_; }

@@ -37,7 +37,7 @@ Real FittedRateModel::discountBondOption(QuantLib::Option::Type type, Real strik
                         B(maturity, bondMaturity) * optionDeviation(maturity));
 }
 
-boost::shared_ptr<YieldTermStructure> FittedRateModel::model_yieldcurve() const {
+ext::shared_ptr<YieldTermStructure> FittedRateModel::model_yieldcurve() const {
     return *termStructure();
 }
 

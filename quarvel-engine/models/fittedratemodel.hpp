@@ -16,7 +16,7 @@ class FittedRateModel : public IR_1FactorModel, public QuantLib::TermStructureCo
     Real discountBondOption(QuantLib::Option::Type type, Real strike, Time maturity,
                             Time bondMaturity) const override;
 
-    boost::shared_ptr<YieldTermStructure> model_yieldcurve() const override;
+    ext::shared_ptr<YieldTermStructure> model_yieldcurve() const override;
     std::vector<DebugPrintInfo> debug_value_print(const TimeGridExt& grid) const override;
 
   protected:

@@ -17,7 +17,7 @@ using QuantLib::decayProductIntegral, QuantLib::G2ExtProcess;
 class G2Ext_Model::FittingParameter : public Parameter {
   public:
     explicit FittingParameter(const G2Ext_Model& model)
-    : Parameter(0, boost::make_shared<Impl>(model), QuantLib::NoConstraint()) {}
+    : Parameter(0, ext::make_shared<Impl>(model), QuantLib::NoConstraint()) {}
 
   private:
     struct Impl : Parameter::Impl {
@@ -99,7 +99,7 @@ Real G2Ext_Model::swaption(const QuantLib::Swaption::arguments& arguments, Rate 
     return arguments.nominal * w * QuantLib::discount(curve(), start) * integral;
 }
 
-boost::shared_ptr<YieldTermStructure> G2Ext_Model::model_yieldcurve() const {
+ext::shared_ptr<YieldTermStructure> G2Ext_Model::model_yieldcurve() const {
     return termStructure().empty() ? nullptr : *termStructure();
 }
 
@@ -110,11 +110,11 @@ std::vector<DebugPrintInfo> G2Ext_Model::debug_value_print(const TimeGridExt& gr
 
 // Simulation
 
-boost::shared_ptr<QuantLib::GridProcess> G2Ext_Model::newProcess(const TimeGridExt& grid) const {
+ext::shared_ptr<QuantLib::GridProcess> G2Ext_Model::newProcess(const TimeGridExt& grid) const {
     if (!grid.empty())
         phi(grid.back()); // fails unless the curve reaches that far
-    return boost::make_shared<G2ExtProcess>(arguments_[0], arguments_[1], arguments_[2],
-                                            arguments_[3], rho_);
+    return ext::make_shared<G2ExtProcess>(arguments_[0], arguments_[1], arguments_[2],
+                                          arguments_[3], rho_);
 }
 
 Real G2Ext_Model::value(const Array& factors, Size, Time t) const {

@@ -40,7 +40,7 @@ class G2Ext_Model : public IR_2FactorModel,
                             Time bondMaturity) const override;
     Real swaption(const QuantLib::Swaption::arguments& arguments, Rate fixedRate, Real range,
                   Size intervals) const override;
-    boost::shared_ptr<ShortRateDynamics> dynamics() const override { QL_FAIL("not implemented"); }
+    ext::shared_ptr<ShortRateDynamics> dynamics() const override { QL_FAIL("not implemented"); }
 
     Real value(const Array& factors, Size, Time t) const override;
     using IR_2FactorModel::value;
@@ -48,13 +48,13 @@ class G2Ext_Model : public IR_2FactorModel,
     //! Centres each factor, and rebuilds the rate from them.
     void momentmatching(Array& row) override;
 
-    boost::shared_ptr<YieldTermStructure> model_yieldcurve() const override;
+    ext::shared_ptr<YieldTermStructure> model_yieldcurve() const override;
     std::vector<DebugPrintInfo> debug_value_print(const TimeGridExt& grid) const override;
 
   private:
     class FittingParameter;
 
-    boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
+    ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
     void evolve_path(const TimeGridExt& grid) override;
     void rateFromFactors();
 

@@ -19,9 +19,9 @@ Heston_Model::Heston_Model(const std::string& name, const std::string& modelType
     process_ = newProcess({});
 }
 
-boost::shared_ptr<QuantLib::GridProcess> Heston_Model::newProcess(const TimeGridExt&) const {
-    return boost::make_shared<QuantLib::HestonProcessExt>(riskFreeTS_, dividendTS_, x0_, v0_,
-                                                          kappa_, theta_, sigma_, rho_);
+ext::shared_ptr<QuantLib::GridProcess> Heston_Model::newProcess(const TimeGridExt&) const {
+    return ext::make_shared<QuantLib::HestonProcessExt>(riskFreeTS_, dividendTS_, x0_, v0_, kappa_,
+                                                        theta_, sigma_, rho_);
 }
 
 void Heston_Model::evolve_path(const TimeGridExt& grid) {

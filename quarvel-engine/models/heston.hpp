@@ -12,8 +12,8 @@ class Heston_Model : public Equity_2FactorModel {
                  Real v0, Real kappa, Real theta, Real sigma, Real rho);
 
     Real x0() const { return x0_->value(); }
-    const boost::shared_ptr<YieldTermStructure>& riskFreeTS() const { return *riskFreeTS_; }
-    const boost::shared_ptr<YieldTermStructure>& dividendTS() const { return *dividendTS_; }
+    const ext::shared_ptr<YieldTermStructure>& riskFreeTS() const { return *riskFreeTS_; }
+    const ext::shared_ptr<YieldTermStructure>& dividendTS() const { return *dividendTS_; }
     Real v0() const { return v0_; }
     Real kappa() const { return kappa_; }
     Real theta() const { return theta_; }
@@ -23,7 +23,7 @@ class Heston_Model : public Equity_2FactorModel {
     void analytic_value(Array& out, const TimeGridExt& grid, int kind) const override;
 
   private:
-    boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
+    ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
     void evolve_path(const TimeGridExt& grid) override;
 
     Handle<Quote> x0_;

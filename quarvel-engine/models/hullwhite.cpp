@@ -18,7 +18,7 @@ HullWhite1Factor_Model::HullWhite1Factor_Model(const std::string& name,
     for (Parameter& argument : arguments_)
         resetTimes(argument, curve().referenceDate(), curve().calendar(), curve().dayCounter());
     process_ =
-        boost::make_shared<HullWhite1FactorProcess>(fittingCurve, arguments_[0], arguments_[1]);
+        ext::make_shared<HullWhite1FactorProcess>(fittingCurve, arguments_[0], arguments_[1]);
 }
 
 Parameter HullWhite1Factor_Model::simulatedSpeed() const {
@@ -29,10 +29,10 @@ Parameter HullWhite1Factor_Model::simulatedSpeed() const {
     return speed;
 }
 
-boost::shared_ptr<QuantLib::GridProcess>
+ext::shared_ptr<QuantLib::GridProcess>
 HullWhite1Factor_Model::newProcess(const TimeGridExt&) const {
-    return boost::make_shared<HullWhite1FactorProcess>(termStructure(), simulatedSpeed(),
-                                                       sigmaPara());
+    return ext::make_shared<HullWhite1FactorProcess>(termStructure(), simulatedSpeed(),
+                                                     sigmaPara());
 }
 
 void HullWhite1Factor_Model::analytic_value(Array& out, const TimeGridExt& grid, int) const {

@@ -23,7 +23,7 @@ class HullWhite1Factor_Model : public FittedRateModel {
     //! A calibration can end on a speed that starts below 0, which a new model would refuse. It has
     //! then priced with 0 in place of each negative value, and the paths must do the same.
     Parameter simulatedSpeed() const;
-    boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
+    ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
     Real logA(Time t, Time T) const override;
     Real optionDeviation(Time maturity) const override;
 };

@@ -43,8 +43,8 @@ Rate IR_1FactorModel::onefactor_forward(Time t, Time start, Time term, Rate x) c
     return std::log(discountBond(t, t + start, x) / discountBond(t, t + start + term, x)) / term;
 }
 
-boost::shared_ptr<YieldTermStructure> IR_1FactorModel::build_model_yieldcurve(Rate r0) const {
-    return boost::make_shared<QuarterlyZeroCurve>(
+ext::shared_ptr<YieldTermStructure> IR_1FactorModel::build_model_yieldcurve(Rate r0) const {
+    return ext::make_shared<QuarterlyZeroCurve>(
         QuantLib::evaluationDate(), [&](Time t) { return (B(0.0, t) * r0 - logA(0.0, t)) / t; });
 }
 
@@ -71,7 +71,7 @@ void IR_1FactorModel::priceShocks(const Record& record, const Array& path, Array
     scaleByLevel(path, output);
 }
 
-const IR_1FactorModel& asOneFactorModel(const boost::shared_ptr<ProcessValue>& value) {
+const IR_1FactorModel& asOneFactorModel(const ext::shared_ptr<ProcessValue>& value) {
     const auto* model = dynamic_cast<const IR_1FactorModel*>(value.get());
     QL_REQUIRE(model, "not support function");
     return *model;

@@ -21,9 +21,9 @@ class IR_1FactorModel : public IR_ProcessModel, public QuantLib::OneFactorAffine
     //@}
 
     //! A new curve from the evaluation date, through the zero rates of 400 quarters for this rate.
-    boost::shared_ptr<YieldTermStructure> build_model_yieldcurve(Rate r0) const;
+    ext::shared_ptr<YieldTermStructure> build_model_yieldcurve(Rate r0) const;
 
-    boost::shared_ptr<ShortRateDynamics> dynamics() const override { QL_FAIL("not implemented"); }
+    ext::shared_ptr<ShortRateDynamics> dynamics() const override { QL_FAIL("not implemented"); }
     Rate rate(Time, Time) const { QL_FAIL("not implemeted"); }
     Real modelCapPrice(Real) const { QL_FAIL("not implemeted"); }
     Real modelSwaptionPrice(Real) const { QL_FAIL("not implemeted"); }
@@ -44,6 +44,6 @@ class IR_1FactorModel : public IR_ProcessModel, public QuantLib::OneFactorAffine
 };
 
 //! The value as a one-factor rate model; fails if it is none.
-const IR_1FactorModel& asOneFactorModel(const boost::shared_ptr<ProcessValue>& value);
+const IR_1FactorModel& asOneFactorModel(const ext::shared_ptr<ProcessValue>& value);
 
 } // namespace scenariogenerator

@@ -175,7 +175,7 @@ void ProcessModel::martingale_test_additional_cumulate(const Array& values, Size
         additionalCumulate_.at(k).at(i) += values.at(k);
 }
 
-ProcessModel& asProcessModel(const boost::shared_ptr<ProcessValue>& value) {
+ProcessModel& asProcessModel(const ext::shared_ptr<ProcessValue>& value) {
     auto* model = dynamic_cast<ProcessModel*>(value.get());
     QL_REQUIRE(model, "ProcessModel class is required");
     return *model;

@@ -21,8 +21,8 @@ struct DebugPrintInfo {
     scenario. */
 class ProcessModel : public ProcessValue {
   public:
-    using Processes = std::vector<boost::shared_ptr<QuantLib::StochasticProcess>>;
-    using AdditionalResults = std::vector<boost::shared_ptr<AddtionalResultCalculation>>;
+    using Processes = std::vector<ext::shared_ptr<QuantLib::StochasticProcess>>;
+    using AdditionalResults = std::vector<ext::shared_ptr<AddtionalResultCalculation>>;
 
     std::string model_type() const override { return modelType_; }
     std::string source_name() const override { return ""; }
@@ -75,7 +75,7 @@ class ProcessModel : public ProcessValue {
     //! \name Additional results
     //@{
     Size addtional_value_num() const { return additionalResults_.size(); }
-    void set_addtionalResult(const boost::shared_ptr<AddtionalResultCalculation>& result);
+    void set_addtionalResult(const ext::shared_ptr<AddtionalResultCalculation>& result);
     void set_addtionalResults(const AdditionalResults& results);
     AdditionalResults get_addtionalResults() const { return additionalResults_; }
     AdditionalResults::value_type get_addtionalResult(Size i) const;
@@ -102,7 +102,7 @@ class ProcessModel : public ProcessValue {
 
     //! \name Left to models that keep results or parameters elsewhere
     //@{
-    virtual void set_result_array_ptr(const boost::shared_ptr<Array>&,
+    virtual void set_result_array_ptr(const ext::shared_ptr<Array>&,
                                       const std::vector<std::pair<std::string, Size>>&) {}
     virtual void save_calibrated_parameter(const std::string&) const {}
     //@}
@@ -111,7 +111,7 @@ class ProcessModel : public ProcessValue {
     ProcessModel(const std::string& name, std::string modelType, Size factors);
 
     //! A process on the current parameters and curves, to be preset on this grid.
-    virtual boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt& grid) const = 0;
+    virtual ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt& grid) const = 0;
     //! Fills the current path from the random arrays.
     virtual void evolve_path(const TimeGridExt& grid);
 
@@ -122,7 +122,7 @@ class ProcessModel : public ProcessValue {
     void appendListed(std::vector<DebugPrintInfo>& report,
                       const std::vector<DebugPrintInfo>& series) const;
 
-    boost::shared_ptr<QuantLib::GridProcess> process_;
+    ext::shared_ptr<QuantLib::GridProcess> process_;
     std::vector<Array> random_;
     Array analyticPath_;
     Size index_ = 0;
@@ -152,6 +152,6 @@ class ProcessModel : public ProcessValue {
 };
 
 //! The value as a model; fails if it is none.
-ProcessModel& asProcessModel(const boost::shared_ptr<ProcessValue>& value);
+ProcessModel& asProcessModel(const ext::shared_ptr<ProcessValue>& value);
 
 } // namespace scenariogenerator

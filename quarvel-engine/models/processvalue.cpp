@@ -15,7 +15,7 @@ ProcessValue::~ProcessValue() {
     // A long chain of calcs is taken apart link by link: nested destructors would overflow the
     // stack.
     while (!sources_.empty()) {
-        const boost::shared_ptr<ProcessValue> source = std::move(sources_.back());
+        const ext::shared_ptr<ProcessValue> source = std::move(sources_.back());
         sources_.pop_back();
         if (source.use_count() == 1)
             sources_.insert(sources_.end(), source->sources_.begin(), source->sources_.end());
@@ -28,7 +28,7 @@ std::string ProcessValue::model_type_start(Size bytes) const {
 
     std::string types;
     const char* separator = "";
-    visitLeaves(sources_, [&](const boost::shared_ptr<ProcessValue>& leaf) {
+    visitLeaves(sources_, [&](const ext::shared_ptr<ProcessValue>& leaf) {
         types.append(separator).append(leaf->model_type());
         separator = ", ";
         return types.size() <= bytes;

@@ -8,7 +8,7 @@
 namespace scenariogenerator {
 
 class ProcessValue;
-using ProcessValues = std::vector<boost::shared_ptr<ProcessValue>>;
+using ProcessValues = std::vector<ext::shared_ptr<ProcessValue>>;
 
 //! A named series on the time grid, simulated (a model) or derived from others (a calc).
 /*! A subclass sees only to its own path, in prepare and calc_addi_arr. The walk over its sources
@@ -84,13 +84,13 @@ Array calculatePath(ProcessValue& value, const std::vector<std::vector<Real>>& r
 //! reached, for as long as it returns true.
 template <class Visitor>
 void visitLeaves(const ProcessValues& roots, Visitor visit) {
-    std::vector<const boost::shared_ptr<ProcessValue>*> pending;
+    std::vector<const ext::shared_ptr<ProcessValue>*> pending;
     const auto push = [&](const ProcessValues& values) {
         for (auto value = values.rbegin(); value != values.rend(); ++value)
             pending.push_back(&*value);
     };
     for (push(roots); !pending.empty();) {
-        const boost::shared_ptr<ProcessValue>& value = *pending.back();
+        const ext::shared_ptr<ProcessValue>& value = *pending.back();
         pending.pop_back();
         if (value->sources().empty() && !visit(value))
             return;

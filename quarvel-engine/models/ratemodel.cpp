@@ -22,11 +22,11 @@ void copyFixings(const Array& fixings, Array& output) {
 
 } // namespace
 
-boost::shared_ptr<YieldTermStructure> IR_ProcessModel::model_yieldcurve() const {
+ext::shared_ptr<YieldTermStructure> IR_ProcessModel::model_yieldcurve() const {
     unsupported("model_yieldcurve");
 }
 
-boost::shared_ptr<QuantLib::PricingEngine> IR_ProcessModel::swaption_engine() const {
+ext::shared_ptr<QuantLib::PricingEngine> IR_ProcessModel::swaption_engine() const {
     unsupported("swaption_engine");
 }
 

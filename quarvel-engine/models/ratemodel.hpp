@@ -40,8 +40,8 @@ class IR_ProcessModel : public ProcessModel {
         Time swapLength;
     };
 
-    virtual boost::shared_ptr<YieldTermStructure> model_yieldcurve() const;
-    virtual boost::shared_ptr<QuantLib::PricingEngine> swaption_engine() const;
+    virtual ext::shared_ptr<YieldTermStructure> model_yieldcurve() const;
+    virtual ext::shared_ptr<QuantLib::PricingEngine> swaption_engine() const;
 
     //! \name The continuously compounded zero rate, -ln P(t, t + maturity) / maturity
     //@{

@@ -20,8 +20,8 @@ Vasicek1F_Model::Vasicek1F_Model(const std::string& name, const std::string& mod
     process_ = newProcess({});
 }
 
-boost::shared_ptr<QuantLib::GridProcess> Vasicek1F_Model::newProcess(const TimeGridExt&) const {
-    return boost::make_shared<QuantLib::OrnsteinUhlenbeckProcess2>(
+ext::shared_ptr<QuantLib::GridProcess> Vasicek1F_Model::newProcess(const TimeGridExt&) const {
+    return ext::make_shared<QuantLib::OrnsteinUhlenbeckProcess2>(
         arguments_[Speed], arguments_[Sigma], r0(), longterm());
 }
 

@@ -15,7 +15,7 @@ class Vasicek1F_Model : public EquilibriumRateModel {
                             Time bondMaturity) const override;
 
   private:
-    boost::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
+    ext::shared_ptr<QuantLib::GridProcess> newProcess(const TimeGridExt&) const override;
     Real logA(Time t, Time T) const override;
 };
 
