@@ -4,8 +4,7 @@
 
 namespace scenariogenerator {
 
-IdentityWrapperCalc::IdentityWrapperCalc(std::string name,
-                                         const boost::shared_ptr<ProcessValue>& pv)
+IdentityWrapperCalc::IdentityWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv)
 : UnaryWrapperCalc(std::move(name), pv), original_(pv.get()) {
     if (const auto* identity = dynamic_cast<const IdentityWrapperCalc*>(original_))
         original_ = identity->original_;
@@ -21,25 +20,24 @@ void LinearOperWrapperCalc::calculate_path(const Array& path, const TimeGridExt&
         out[i] = path[i] * multiple_ + spread_;
 }
 
-boost::shared_ptr<AdditionalCalc> operator+(Operand a) {
-    return boost::make_shared<IdentityWrapperCalc>("(+1)*" + a->name(), a);
+ext::shared_ptr<AdditionalCalc> operator+(Operand a) {
+    return ext::make_shared<IdentityWrapperCalc>("(+1)*" + a->name(), a);
 }
 
-boost::shared_ptr<AdditionalCalc> operator-(Operand a) {
-    return boost::make_shared<MultiplicationConstUnderlyingWrapperCalc>("(-1)*" + a->name(), a,
-                                                                        -1.0);
+ext::shared_ptr<AdditionalCalc> operator-(Operand a) {
+    return ext::make_shared<MultiplicationConstUnderlyingWrapperCalc>("(-1)*" + a->name(), a, -1.0);
 }
 
 // The calcs for two values, for a value and a number, and for a number and a value.
 #define QUARVEL_CALC_OPERATOR(SIGN, VALUES, NUMBER_LAST, NUMBER_FIRST)                             \
-    boost::shared_ptr<AdditionalCalc> operator SIGN(Operand a, Operand b) {                        \
-        return boost::make_shared<VALUES>(a->name() + #SIGN + b->name(), a, b);                    \
+    ext::shared_ptr<AdditionalCalc> operator SIGN(Operand a, Operand b) {                          \
+        return ext::make_shared<VALUES>(a->name() + #SIGN + b->name(), a, b);                      \
     }                                                                                              \
-    boost::shared_ptr<AdditionalCalc> operator SIGN(Operand a, Real d) {                           \
-        return boost::make_shared<NUMBER_LAST>(a->name() + #SIGN + std::to_string(d), a, d);       \
+    ext::shared_ptr<AdditionalCalc> operator SIGN(Operand a, Real d) {                             \
+        return ext::make_shared<NUMBER_LAST>(a->name() + #SIGN + std::to_string(d), a, d);         \
     }                                                                                              \
-    boost::shared_ptr<AdditionalCalc> operator SIGN(Real d, Operand a) {                           \
-        return boost::make_shared<NUMBER_FIRST>(std::to_string(d) + #SIGN + a->name(), a, d);      \
+    ext::shared_ptr<AdditionalCalc> operator SIGN(Real d, Operand a) {                             \
+        return ext::make_shared<NUMBER_FIRST>(std::to_string(d) + #SIGN + a->name(), a, d);        \
     }
 
 QUARVEL_CALC_OPERATOR(+, AdditionWrapperCalc, AdditionConstUnderlyingWrapperCalc,

@@ -7,7 +7,7 @@
 
 namespace scenariogenerator {
 
-using Operand = const boost::shared_ptr<ProcessValue>&;
+using Operand = const ext::shared_ptr<ProcessValue>&;
 
 struct Addition : std::plus<> {
     static constexpr auto type = "addition";
@@ -76,7 +76,7 @@ using DivisionConstReverseUnderlyingWrapperCalc = ConstUnderlyingWrapperCalc<Rev
 //! Its source under another name, and described as the source is.
 class IdentityWrapperCalc : public UnaryWrapperCalc {
   public:
-    IdentityWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv);
+    IdentityWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv);
 
     std::string type() const override { return original_->type(); }
     std::string source_name() const override { return original_->source_name(); }
@@ -90,8 +90,8 @@ class IdentityWrapperCalc : public UnaryWrapperCalc {
 //! x * multiple + spread
 class LinearOperWrapperCalc : public UnaryWrapperCalc {
   public:
-    LinearOperWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
-                          Real multiple, Real spread)
+    LinearOperWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv, Real multiple,
+                          Real spread)
     : UnaryWrapperCalc(std::move(name), pv), multiple_(multiple), spread_(spread) {}
 
     std::string type() const override { return "linearoperwrapper"; }
@@ -103,24 +103,24 @@ class LinearOperWrapperCalc : public UnaryWrapperCalc {
 
 //! \name New calcs, named after their operands: "(-1)*x", "x+y", "x*2.000000"
 //@{
-boost::shared_ptr<AdditionalCalc> operator+(Operand a);
-boost::shared_ptr<AdditionalCalc> operator-(Operand a);
+ext::shared_ptr<AdditionalCalc> operator+(Operand a);
+ext::shared_ptr<AdditionalCalc> operator-(Operand a);
 
-boost::shared_ptr<AdditionalCalc> operator+(Operand a, Operand b);
-boost::shared_ptr<AdditionalCalc> operator+(Operand a, Real d);
-boost::shared_ptr<AdditionalCalc> operator+(Real d, Operand a);
+ext::shared_ptr<AdditionalCalc> operator+(Operand a, Operand b);
+ext::shared_ptr<AdditionalCalc> operator+(Operand a, Real d);
+ext::shared_ptr<AdditionalCalc> operator+(Real d, Operand a);
 
-boost::shared_ptr<AdditionalCalc> operator-(Operand a, Operand b);
-boost::shared_ptr<AdditionalCalc> operator-(Operand a, Real d);
-boost::shared_ptr<AdditionalCalc> operator-(Real d, Operand a);
+ext::shared_ptr<AdditionalCalc> operator-(Operand a, Operand b);
+ext::shared_ptr<AdditionalCalc> operator-(Operand a, Real d);
+ext::shared_ptr<AdditionalCalc> operator-(Real d, Operand a);
 
-boost::shared_ptr<AdditionalCalc> operator*(Operand a, Operand b);
-boost::shared_ptr<AdditionalCalc> operator*(Operand a, Real d);
-boost::shared_ptr<AdditionalCalc> operator*(Real d, Operand a);
+ext::shared_ptr<AdditionalCalc> operator*(Operand a, Operand b);
+ext::shared_ptr<AdditionalCalc> operator*(Operand a, Real d);
+ext::shared_ptr<AdditionalCalc> operator*(Real d, Operand a);
 
-boost::shared_ptr<AdditionalCalc> operator/(Operand a, Operand b);
-boost::shared_ptr<AdditionalCalc> operator/(Operand a, Real d);
-boost::shared_ptr<AdditionalCalc> operator/(Real d, Operand a);
+ext::shared_ptr<AdditionalCalc> operator/(Operand a, Operand b);
+ext::shared_ptr<AdditionalCalc> operator/(Operand a, Real d);
+ext::shared_ptr<AdditionalCalc> operator/(Real d, Operand a);
 //@}
 
 } // namespace scenariogenerator

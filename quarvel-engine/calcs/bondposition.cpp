@@ -12,9 +12,9 @@ namespace scenariogenerator {
 using QuantLib::PeriodParserExt;
 
 FixedRateCMBondPositionCalc::FixedRateCMBondPositionCalc(
-    std::string name, const boost::shared_ptr<ProcessValue>& pv, Real notional, Rate fixedRate,
+    std::string name, const ext::shared_ptr<ProcessValue>& pv, Real notional, Rate fixedRate,
     const Period& couponTenor, const Period& maturity,
-    const boost::shared_ptr<YieldTermStructure>& discountCurve)
+    const ext::shared_ptr<YieldTermStructure>& discountCurve)
 : PositionCalc(std::move(name), {pv}), notional_(notional), fixedRate_(fixedRate),
   couponPeriod_(PeriodParserExt::parse_yearfrac(couponTenor)),
   maturity_(PeriodParserExt::parse_yearfrac(maturity)),

@@ -21,10 +21,10 @@ class PositionCalc : public MultaryWrapperCalc {
     and one whole coupon, also after a longer last period. */
 class FixedRateCMBondPositionCalc : public PositionCalc {
   public:
-    FixedRateCMBondPositionCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    FixedRateCMBondPositionCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                                 Real notional, Rate fixedRate, const Period& couponTenor,
                                 const Period& maturity,
-                                const boost::shared_ptr<YieldTermStructure>& discountCurve);
+                                const ext::shared_ptr<YieldTermStructure>& discountCurve);
 
     std::string type() const override { return "fixedratecmbond"; }
     void calculate_path(const Paths& paths, const TimeGridExt&, Array& out) const override;
@@ -52,7 +52,7 @@ class FixedRateCMBondPositionCalc : public PositionCalc {
     Rate fixedRate_;
     Time couponPeriod_, maturity_;
     Size flowCount_;
-    boost::shared_ptr<YieldTermStructure> curve_;
+    ext::shared_ptr<YieldTermStructure> curve_;
 
     std::vector<Flow> flows_;
     mutable Array discounts_;

@@ -36,7 +36,7 @@ Array ConstantArrayCalc::test_calc_arr(const std::vector<Array>& inputs, const T
 }
 
 YieldCurveValueCalc::YieldCurveValueCalc(std::string name,
-                                         const boost::shared_ptr<YieldTermStructure>& ts,
+                                         const ext::shared_ptr<YieldTermStructure>& ts,
                                          std::string output_type, QuantLib::Compounding compounding)
 : DeterministicCalc(std::move(name)), curve_(QuantLib::notEmpty(ts)),
   outputType_(std::move(output_type)), compounding_(compounding) {}

@@ -52,7 +52,7 @@ class ConstantArrayCalc : public DeterministicCalc {
 class YieldCurveValueCalc : public DeterministicCalc {
   public:
     //! The output type is read, in any letter case, when the values are needed.
-    YieldCurveValueCalc(std::string name, const boost::shared_ptr<YieldTermStructure>& ts,
+    YieldCurveValueCalc(std::string name, const ext::shared_ptr<YieldTermStructure>& ts,
                         std::string output_type, QuantLib::Compounding compounding);
 
     std::string type() const override { return outputType_; }
@@ -66,7 +66,7 @@ class YieldCurveValueCalc : public DeterministicCalc {
     void pre_calculation(const TimeGridExt& grid, Array& out) const;
 
   private:
-    boost::shared_ptr<YieldTermStructure> curve_;
+    ext::shared_ptr<YieldTermStructure> curve_;
     std::string outputType_;
     QuantLib::Compounding compounding_;
 };

@@ -9,7 +9,7 @@
 namespace scenariogenerator {
 namespace {
 
-using boost::make_shared;
+using ext::make_shared;
 using QuantLib::NameTable;
 
 template <Real (*function)(Real)>
@@ -52,20 +52,20 @@ using MaxMultaryFunctionImpl = MultaryFunctionImpl<std::greater<>>;
 } // namespace
 
 void UnaryFunctionWrapperCalc::initialize() {
-    const NameTable<boost::shared_ptr<IFunctionImpl>> functions{
+    const NameTable<ext::shared_ptr<IFunctionImpl>> functions{
         {"log", make_shared<LogUnaryFunctionImpl>()}, {"exp", make_shared<ExpUnaryFunctionImpl>()}};
     impl_ = functions.parse(funcType_, "unknown unary function type : " + funcType_);
 }
 
 void BinaryFunctionWrapperCalc::initialize() {
-    const NameTable<boost::shared_ptr<IFunctionImpl>> functions{
+    const NameTable<ext::shared_ptr<IFunctionImpl>> functions{
         {"min", make_shared<MinBinaryFunctionImpl>()},
         {"max", make_shared<MaxBinaryFunctionImpl>()}};
     impl_ = functions.parse(funcType_, "unknown binary function type : " + funcType_);
 }
 
 void MultaryFunctionWrapperCalc::initialize() {
-    const NameTable<boost::shared_ptr<IFunctionImpl>> functions{
+    const NameTable<ext::shared_ptr<IFunctionImpl>> functions{
         {"min", make_shared<MinMultaryFunctionImpl>()},
         {"max", make_shared<MaxMultaryFunctionImpl>()}};
     impl_ = functions.parse(funcType_, "unknown multary function type : " + funcType_);

@@ -11,7 +11,7 @@ class UnaryFunctionWrapperCalc : public UnaryWrapperCalc {
   public:
     using IFunctionImpl = IFormula<Array>;
 
-    UnaryFunctionWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    UnaryFunctionWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                              std::string func_type)
     : UnaryWrapperCalc(std::move(name), pv), funcType_(std::move(func_type)) {
         initialize();
@@ -26,7 +26,7 @@ class UnaryFunctionWrapperCalc : public UnaryWrapperCalc {
     void initialize();
 
     std::string funcType_;
-    boost::shared_ptr<IFunctionImpl> impl_;
+    ext::shared_ptr<IFunctionImpl> impl_;
 };
 
 //! "min" or "max" of two paths.
@@ -34,8 +34,8 @@ class BinaryFunctionWrapperCalc : public BinaryWrapperCalc {
   public:
     using IFunctionImpl = IFormula<Array, Array>;
 
-    BinaryFunctionWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv1,
-                              const boost::shared_ptr<ProcessValue>& pv2, std::string func_type)
+    BinaryFunctionWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv1,
+                              const ext::shared_ptr<ProcessValue>& pv2, std::string func_type)
     : BinaryWrapperCalc(std::move(name), pv1, pv2), funcType_(std::move(func_type)) {
         initialize();
     }
@@ -50,7 +50,7 @@ class BinaryFunctionWrapperCalc : public BinaryWrapperCalc {
     void initialize();
 
     std::string funcType_;
-    boost::shared_ptr<IFunctionImpl> impl_;
+    ext::shared_ptr<IFunctionImpl> impl_;
 };
 
 //! "min" or "max" of two or more paths.
@@ -73,7 +73,7 @@ class MultaryFunctionWrapperCalc : public MultaryWrapperCalc {
     void initialize();
 
     std::string funcType_;
-    boost::shared_ptr<IFunctionImpl> impl_;
+    ext::shared_ptr<IFunctionImpl> impl_;
 };
 
 } // namespace scenariogenerator

@@ -39,18 +39,18 @@ IR_ProcessModel::SwapTerms fixedLeg(const Period& maturity, const Period& coupon
 
 } // namespace
 
-LiborCalc::LiborCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
-                     const boost::shared_ptr<IborIndex>& iborIndex, Real fixing)
+LiborCalc::LiborCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
+                     const ext::shared_ptr<IborIndex>& iborIndex, Real fixing)
 : RateCalc(std::move(name), pv), index_(iborIndex), fixings_(fixingsOf(fixing)) {}
 
-LiborCalc::LiborCalc(const std::string& name, const boost::shared_ptr<ProcessValue>& pv,
+LiborCalc::LiborCalc(const std::string& name, const ext::shared_ptr<ProcessValue>& pv,
                      const Period& tenor, Natural settlementDays, const Currency& currency,
                      const Calendar& calendar, BusinessDayConvention convention, bool endOfMonth,
                      const DayCounter& dayCounter, Real fixing)
 : LiborCalc(name, pv, nullptr, fixing) {
-    index_ = boost::make_shared<QuantLib::NamedIborIndex>(name, "nofamily", tenor, settlementDays,
-                                                          currency, calendar, convention,
-                                                          endOfMonth, dayCounter);
+    index_ = ext::make_shared<QuantLib::NamedIborIndex>(name, "nofamily", tenor, settlementDays,
+                                                        currency, calendar, convention, endOfMonth,
+                                                        dayCounter);
 }
 
 IR_ProcessModel::LiborTerms LiborCalc::terms() const {
@@ -70,13 +70,13 @@ void LiborCalc::calculateDirectly(const Array& path, const TimeGridExt& grid, Ar
     model().libor_calc(grid, path, out, fixings_, terms());
 }
 
-SwapRateCalc::SwapRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
-                           const boost::shared_ptr<SwapIndex>& swapIndex, Real fixing)
+SwapRateCalc::SwapRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
+                           const ext::shared_ptr<SwapIndex>& swapIndex, Real fixing)
 : SwapRateCalc(std::move(name), pv, swapIndex->tenor(), swapIndex->fixedLegTenor(),
                swapIndex->fixingDays(), swapIndex->currency(), swapIndex->fixingCalendar(),
                swapIndex->fixedLegConvention(), false, swapIndex->dayCounter(), fixing) {}
 
-SwapRateCalc::SwapRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+SwapRateCalc::SwapRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                            const Period& maturityPeriod, const Period& couponPeriod, Natural,
                            const Currency&, const Calendar& calendar,
                            BusinessDayConvention convention, bool endOfMonth,

@@ -13,13 +13,13 @@ using QuantLib::Currency, QuantLib::IborIndex, QuantLib::Natural, QuantLib::Swap
 //! The simple rate over the index's tenor from each grid date.
 class LiborCalc : public RateCalc {
   public:
-    LiborCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
-              const boost::shared_ptr<IborIndex>& iborIndex, Real fixing);
+    LiborCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
+              const ext::shared_ptr<IborIndex>& iborIndex, Real fixing);
     //! On an index of its own, which takes the calc's name.
-    LiborCalc(const std::string& name, const boost::shared_ptr<ProcessValue>& pv,
-              const Period& tenor, Natural settlementDays, const Currency& currency,
-              const Calendar& calendar, BusinessDayConvention convention, bool endOfMonth,
-              const DayCounter& dayCounter, Real fixing);
+    LiborCalc(const std::string& name, const ext::shared_ptr<ProcessValue>& pv, const Period& tenor,
+              Natural settlementDays, const Currency& currency, const Calendar& calendar,
+              BusinessDayConvention convention, bool endOfMonth, const DayCounter& dayCounter,
+              Real fixing);
 
     std::string type() const override { return "libor"; }
     void calculate_path(const Array& path, const TimeGridExt& grid, Array& out) const override;
@@ -29,7 +29,7 @@ class LiborCalc : public RateCalc {
     void calculateDirectly(const Array& path, const TimeGridExt& grid, Array& out) const override;
     IR_ProcessModel::LiborTerms terms() const;
 
-    boost::shared_ptr<IborIndex> index_;
+    ext::shared_ptr<IborIndex> index_;
     Array fixings_;
     IR_ProcessModel::Record record_;
 };
@@ -39,9 +39,9 @@ class LiborCalc : public RateCalc {
     calc's construction. A last period that is not whole is dropped. */
 class SwapRateCalc : public RateCalc {
   public:
-    SwapRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
-                 const boost::shared_ptr<SwapIndex>& swapIndex, Real fixing);
-    SwapRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    SwapRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
+                 const ext::shared_ptr<SwapIndex>& swapIndex, Real fixing);
+    SwapRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                  const Period& maturityPeriod, const Period& couponPeriod, Natural settlementDays,
                  const Currency& currency, const Calendar& calendar,
                  BusinessDayConvention convention, bool endOfMonth, const DayCounter& dayCounter,

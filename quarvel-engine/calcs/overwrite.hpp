@@ -7,7 +7,7 @@ namespace scenariogenerator {
 //! The source's path with given values from a grid position on, as far as the path reaches.
 class OverwriteWrapperCalc : public UnaryWrapperCalc {
   public:
-    OverwriteWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv, int start_pos,
+    OverwriteWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv, int start_pos,
                          std::vector<Real> arr)
     : UnaryWrapperCalc(std::move(name), pv), start_(start_pos), values_(std::move(arr)) {}
 

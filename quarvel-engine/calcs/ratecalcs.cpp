@@ -9,7 +9,7 @@ namespace {
 
 using QuantLib::PeriodParserExt;
 
-const boost::shared_ptr<ProcessValue>& rateModel(const boost::shared_ptr<ProcessValue>& pv) {
+const ext::shared_ptr<ProcessValue>& rateModel(const ext::shared_ptr<ProcessValue>& pv) {
     QL_REQUIRE(dynamic_cast<const IR_ProcessModel*>(pv.get()), "interest rate model is required");
     return pv;
 }
@@ -49,7 +49,7 @@ Rate convert_rate(Real compound, Compounding compounding, Time t) {
     return (std::pow(compound, h / t) - 1.0) / h;
 }
 
-RateCalc::RateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv)
+RateCalc::RateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv)
 : UnaryWrapperCalc(std::move(name), rateModel(pv)) {}
 
 void RateCalc::prepare(const TimeGridExt& grid) {
@@ -66,7 +66,7 @@ Array RateCalc::test_calc_arr(const std::vector<Array>& inputs, const TimeGridEx
 
 // Spot rates
 
-SpotRateCalc::SpotRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+SpotRateCalc::SpotRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                            const Period& maturityTenor, Compounding compounding)
 : SpotRateCalc(std::move(name), pv, PeriodParserExt::parse_yearfrac(maturityTenor), compounding) {}
 
@@ -86,7 +86,7 @@ void SpotRateCalc::calculateDirectly(const Array& path, const TimeGridExt& grid,
 
 // Forward rates
 
-ForwardRateCalc::ForwardRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+ForwardRateCalc::ForwardRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                                  const Period& startTenor, const Period& maturityTenor,
                                  Compounding compounding)
 : ForwardRateCalc(std::move(name), pv, PeriodParserExt::parse_yearfrac(startTenor),
@@ -111,7 +111,7 @@ void ForwardRateCalc::calculateDirectly(const Array& path, const TimeGridExt& gr
 
 // Discount bonds
 
-DiscountBondCalc::DiscountBondCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+DiscountBondCalc::DiscountBondCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                                    const Period& maturityTenor)
 : DiscountBondCalc(std::move(name), pv, PeriodParserExt::parse_yearfrac(maturityTenor)) {}
 
@@ -132,7 +132,7 @@ void DiscountBondCalc::calculateDirectly(const Array& path, const TimeGridExt& g
 // Bond returns
 
 DiscountBondReturnCalc::DiscountBondReturnCalc(std::string name,
-                                               const boost::shared_ptr<ProcessValue>& pv,
+                                               const ext::shared_ptr<ProcessValue>& pv,
                                                const Period& maturityTenor, bool isConstantMaturity)
 : DiscountBondReturnCalc(std::move(name), pv, PeriodParserExt::parse_yearfrac(maturityTenor),
                          isConstantMaturity) {}

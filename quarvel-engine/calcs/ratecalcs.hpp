@@ -18,7 +18,7 @@ class RateCalc : public UnaryWrapperCalc {
     Array test_calc_arr(const std::vector<Array>& inputs, const TimeGridExt& grid) override;
 
   protected:
-    RateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv);
+    RateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv);
 
     const IR_ProcessModel& model() const { return static_cast<IR_ProcessModel&>(*base_pv()); }
 
@@ -35,10 +35,10 @@ class RateCalc : public UnaryWrapperCalc {
 //! The zero rate for a fixed time to maturity.
 class SpotRateCalc : public RateCalc {
   public:
-    SpotRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv, Time maturity_t,
+    SpotRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv, Time maturity_t,
                  Compounding compounding)
     : RateCalc(std::move(name), pv), maturity_(maturity_t), compounding_(compounding) {}
-    SpotRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    SpotRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                  const Period& maturityTenor, Compounding compounding);
 
     std::string type() const override { return "spotrate"; }
@@ -56,12 +56,12 @@ class SpotRateCalc : public RateCalc {
 //! The forward rate for a fixed start. The second horizon is the length of its period.
 class ForwardRateCalc : public RateCalc {
   public:
-    ForwardRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv, Time start_t,
+    ForwardRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv, Time start_t,
                     Time maturity_t, Compounding compounding)
     : RateCalc(std::move(name), pv), start_(start_t), tenor_(maturity_t),
       compounding_(compounding) {}
     //! A period of length zero asks for the instantaneous rate.
-    ForwardRateCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    ForwardRateCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                     const Period& startTenor, const Period& maturityTenor, Compounding compounding);
 
     std::string type() const override { return "forwardrate"; }
@@ -79,9 +79,9 @@ class ForwardRateCalc : public RateCalc {
 //! The price of a zero-coupon bond with a fixed time to maturity.
 class DiscountBondCalc : public RateCalc {
   public:
-    DiscountBondCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv, Time maturity_t)
+    DiscountBondCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv, Time maturity_t)
     : RateCalc(std::move(name), pv), maturity_(maturity_t) {}
-    DiscountBondCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    DiscountBondCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                      const Period& maturityTenor);
 
     std::string type() const override { return "discountbond"; }
@@ -98,10 +98,10 @@ class DiscountBondCalc : public RateCalc {
 //! A zero-coupon bond's return over each step. Unless constant, its maturity counts from time 0.
 class DiscountBondReturnCalc : public RateCalc {
   public:
-    DiscountBondReturnCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    DiscountBondReturnCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                            Time maturity_t, bool isConstantMaturity)
     : RateCalc(std::move(name), pv), maturity_(maturity_t), isConstant_(isConstantMaturity) {}
-    DiscountBondReturnCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    DiscountBondReturnCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                            const Period& maturityTenor, bool isConstantMaturity);
 
     std::string type() const override { return "discountbondreturn"; }
@@ -119,7 +119,7 @@ class DiscountBondReturnCalc : public RateCalc {
 //! exp(-sum of r dt) from time 0, with the rate at the start of each step.
 class DiscountFactorCalc : public RateCalc {
   public:
-    DiscountFactorCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv)
+    DiscountFactorCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv)
     : RateCalc(std::move(name), pv) {}
 
     std::string type() const override { return "discountfactor"; }

@@ -37,8 +37,8 @@ struct DifferenceReturnImpl : ReturnWrapperCalc::IReturnImpl {
 } // namespace
 
 void ReturnWrapperCalc::initialize() {
-    using boost::make_shared;
-    const QuantLib::NameTable<boost::shared_ptr<IReturnImpl>> kinds{
+    using ext::make_shared;
+    const QuantLib::NameTable<ext::shared_ptr<IReturnImpl>> kinds{
         {"return", make_shared<ReturnImpl>()},
         {"returns", make_shared<ReturnImpl>()},
         {"logreturn", make_shared<LogReturnImpl>()},

@@ -11,7 +11,7 @@ class ReturnWrapperCalc : public UnaryWrapperCalc {
   public:
     using IReturnImpl = IFormula<Array>;
 
-    ReturnWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv,
+    ReturnWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv,
                       std::string return_type)
     : UnaryWrapperCalc(std::move(name), pv), returnType_(std::move(return_type)) {
         initialize();
@@ -26,7 +26,7 @@ class ReturnWrapperCalc : public UnaryWrapperCalc {
     void initialize();
 
     std::string returnType_;
-    boost::shared_ptr<IReturnImpl> impl_;
+    ext::shared_ptr<IReturnImpl> impl_;
 };
 
 } // namespace scenariogenerator

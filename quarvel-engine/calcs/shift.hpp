@@ -10,7 +10,7 @@ namespace scenariogenerator {
 class ShiftWrapperCalc : public UnaryWrapperCalc {
   public:
     //! Without a fill value, the vacated points repeat what the source has at the first of them.
-    ShiftWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv, int shift,
+    ShiftWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv, int shift,
                      Real fill_value = QuantLib::Null<Real>())
     : UnaryWrapperCalc(std::move(name), pv), shift_(shift), fillValue_(fill_value) {}
 

@@ -99,13 +99,13 @@ void requireInputs(const std::vector<Array>& inputs, Size count) {
         QL_REQUIRE(input.size() == inputs[0].size(), "each array size must be same");
 }
 
-std::vector<boost::shared_ptr<ProcessModel>>
-utils::find_models(const boost::shared_ptr<ProcessValue>& pv) {
+std::vector<ext::shared_ptr<ProcessModel>>
+utils::find_models(const ext::shared_ptr<ProcessValue>& pv) {
     if (!pv)
         return {};
-    std::vector<boost::shared_ptr<ProcessModel>> models;
-    visitLeaves({pv}, [&](const boost::shared_ptr<ProcessValue>& leaf) {
-        if (const auto model = boost::dynamic_pointer_cast<ProcessModel>(leaf))
+    std::vector<ext::shared_ptr<ProcessModel>> models;
+    visitLeaves({pv}, [&](const ext::shared_ptr<ProcessValue>& leaf) {
+        if (const auto model = ext::dynamic_pointer_cast<ProcessModel>(leaf))
             models.push_back(model);
         return true;
     });

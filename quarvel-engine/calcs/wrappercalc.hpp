@@ -42,12 +42,12 @@ class WrapperCalc : public AdditionalCalc {
 //! A calc of one source.
 class UnaryWrapperCalc : public WrapperCalc {
   public:
-    const boost::shared_ptr<ProcessValue>& base_pv() const { return sources()[0]; }
+    const ext::shared_ptr<ProcessValue>& base_pv() const { return sources()[0]; }
     //! Writes every element of `out`, which is no longer than the path or the grid.
     virtual void calculate_path(const Array& path, const TimeGridExt& grid, Array& out) const;
 
   protected:
-    UnaryWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv)
+    UnaryWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv)
     : WrapperCalc(std::move(name), {pv}) {}
     void checkInputs(const std::vector<Array>& inputs) const override;
 
@@ -60,14 +60,14 @@ class UnaryWrapperCalc : public WrapperCalc {
 //! A calc of two sources.
 class BinaryWrapperCalc : public WrapperCalc {
   public:
-    const boost::shared_ptr<ProcessValue>& base_pv1() const { return sources()[0]; }
-    const boost::shared_ptr<ProcessValue>& base_pv2() const { return sources()[1]; }
+    const ext::shared_ptr<ProcessValue>& base_pv1() const { return sources()[0]; }
+    const ext::shared_ptr<ProcessValue>& base_pv2() const { return sources()[1]; }
     virtual void calculate_path(const Array& first, const Array& second, const TimeGridExt& grid,
                                 Array& out) const;
 
   protected:
-    BinaryWrapperCalc(std::string name, const boost::shared_ptr<ProcessValue>& pv1,
-                      const boost::shared_ptr<ProcessValue>& pv2)
+    BinaryWrapperCalc(std::string name, const ext::shared_ptr<ProcessValue>& pv1,
+                      const ext::shared_ptr<ProcessValue>& pv2)
     : WrapperCalc(std::move(name), {pv1, pv2}) {}
     void checkInputs(const std::vector<Array>& inputs) const override;
 
@@ -100,7 +100,7 @@ void requireInputs(const std::vector<Array>& inputs, Size count);
 namespace utils {
 
 //! The models that the value is computed from, from left to right and as often as each is used.
-std::vector<boost::shared_ptr<ProcessModel>> find_models(const boost::shared_ptr<ProcessValue>& pv);
+std::vector<ext::shared_ptr<ProcessModel>> find_models(const ext::shared_ptr<ProcessValue>& pv);
 
 } // namespace utils
 } // namespace scenariogenerator
