@@ -4,7 +4,7 @@
 
 namespace scenariogenerator {
 
-IEvolverBase::IEvolverBase(boost::shared_ptr<EsgModel> esgModel, boost::shared_ptr<IRsgWrapper> rsg,
+IEvolverBase::IEvolverBase(ext::shared_ptr<EsgModel> esgModel, ext::shared_ptr<IRsgWrapper> rsg,
                            const TimeGridExt& grid)
 : esgModel_(std::move(esgModel)), rsg_(std::move(rsg)) {
     esgModel_->set_timeGrid(grid);

@@ -44,11 +44,11 @@ class IEvolverBase {
 
   protected:
     //! Prepares the models on the grid.
-    IEvolverBase(boost::shared_ptr<EsgModel> esgModel, boost::shared_ptr<IRsgWrapper> rsg,
+    IEvolverBase(ext::shared_ptr<EsgModel> esgModel, ext::shared_ptr<IRsgWrapper> rsg,
                  const TimeGridExt& grid);
 
-    boost::shared_ptr<EsgModel> esgModel_;
-    boost::shared_ptr<IRsgWrapper> rsg_;
+    ext::shared_ptr<EsgModel> esgModel_;
+    ext::shared_ptr<IRsgWrapper> rsg_;
 };
 
 } // namespace scenariogenerator

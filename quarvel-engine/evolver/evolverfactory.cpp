@@ -20,12 +20,12 @@ std::string trimmedName(const ProcessValue& value) {
 //! The models and calcs of one generation, each checked as it is added; the models come first.
 class Assets {
   public:
-    void addModel(const boost::shared_ptr<ProcessValue>& value) {
+    void addModel(const ext::shared_ptr<ProcessValue>& value) {
         models.push_back(named<ProcessModel>(value, "process model type convert error : "));
         known_.add(*value);
     }
 
-    void addCalc(const boost::shared_ptr<ProcessValue>& value) {
+    void addCalc(const ext::shared_ptr<ProcessValue>& value) {
         calcs.push_back(named<AdditionalCalc>(value, "additional calc type conv error : "));
 
         // The generation's own models are known, so a model that is new here is a foreign one.
@@ -44,9 +44,8 @@ class Assets {
   private:
     //! The value as a Kind, once it is known to be one and to have a name of its own.
     template <class Kind>
-    boost::shared_ptr<Kind> named(const boost::shared_ptr<ProcessValue>& value,
-                                  const char* wrongKind) {
-        auto asset = boost::dynamic_pointer_cast<Kind>(value);
+    ext::shared_ptr<Kind> named(const ext::shared_ptr<ProcessValue>& value, const char* wrongKind) {
+        auto asset = ext::dynamic_pointer_cast<Kind>(value);
         QL_REQUIRE(asset, wrongKind << value->name());
         QL_REQUIRE(keys_.insert(QuantLib::upperCased(trimmedName(*value))).second,
                    "name duplicated : " << value->name() << " use withName method for name change");
@@ -72,9 +71,9 @@ long stepsOf(const TimeGridExt& grid) {
 
 EvolverFactory::Generator
 EvolverFactory::scenario_generator(const ProcessValues& models, const Matrix& corr,
-                                   const TimeGridExt& grid,
-                                   const boost::shared_ptr<IRsgWrapper>& rsg, bool autoGenerate,
-                                   const std::string& filename, bool momentMatching) {
+                                   const TimeGridExt& grid, const ext::shared_ptr<IRsgWrapper>& rsg,
+                                   bool autoGenerate, const std::string& filename,
+                                   bool momentMatching) {
     Generator generator =
         scenario_generator2(models, {}, corr, grid, rsg, filename, momentMatching);
     if (autoGenerate)
@@ -85,7 +84,7 @@ EvolverFactory::scenario_generator(const ProcessValues& models, const Matrix& co
 EvolverFactory::Generator
 EvolverFactory::scenario_generator2(const ProcessValues& models, const ProcessValues& calcs,
                                     const Matrix& corr, const TimeGridExt& grid,
-                                    const boost::shared_ptr<IRsgWrapper>& rsg,
+                                    const ext::shared_ptr<IRsgWrapper>& rsg,
                                     const std::string& filename, bool momentMatching) {
     Assets assets;
     for (const auto& model : models)
@@ -93,14 +92,14 @@ EvolverFactory::scenario_generator2(const ProcessValues& models, const ProcessVa
     for (const auto& calc : calcs)
         assets.addCalc(calc);
 
-    const auto esgModel = boost::make_shared<EsgModel>(assets.models, corr, false);
+    const auto esgModel = ext::make_shared<EsgModel>(assets.models, corr, false);
     const long factors = long(esgModel->factor_size());
     QL_REQUIRE(rsg->dimension() == stepsOf(grid) * factors,
                "rsg dimension must be equal to (timegrid size - 1) * total factor_size : "
                    << rsg->dimension() << " != " << stepsOf(grid) << "*" << factors);
 
-    return boost::make_shared<EvolverFileCalc>(esgModel, rsg, grid, filename, momentMatching,
-                                               assets.calcs);
+    return ext::make_shared<EvolverFileCalc>(esgModel, rsg, grid, filename, momentMatching,
+                                             assets.calcs);
 }
 
 EvolverFactory::Generator
@@ -109,16 +108,16 @@ EvolverFactory::scenario_generator2(const ProcessValues& models, const ProcessVa
                                     const std::string& filename, bool momentMatching) {
     long factors = 0;
     for (const auto& model : models)
-        factors += long(boost::dynamic_pointer_cast<ProcessModel>(model)->factors());
+        factors += long(ext::dynamic_pointer_cast<ProcessModel>(model)->factors());
     const auto rsg = RsgFactory::rsg(long(sampleNum), stepsOf(grid) * factors, 1, 0, false,
                                      "pseudo", "mersennetwister", "invnormal");
     return scenario_generator2(models, calcs, corr, grid, rsg, filename, momentMatching);
 }
 
-boost::shared_ptr<QuantLib::ScenarioResultReader>
+ext::shared_ptr<QuantLib::ScenarioResultReader>
 EvolverFactory::scenario_result_reader(const std::string& filename) {
     QL_REQUIRE(sg_io::file_exist(filename) == 0, "file doesn't exist : " << filename);
-    return boost::make_shared<QuantLib::ScenarioResultReader>(filename);
+    return ext::make_shared<QuantLib::ScenarioResultReader>(filename);
 }
 
 } // namespace scenariogenerator

@@ -19,8 +19,8 @@ ProcessValues assetsOf(const ProcessModels& models, const AdditionalCalcs& calcs
 
 } // namespace
 
-EvolverFileCalc::EvolverFileCalc(const boost::shared_ptr<EsgModel>& esgModel,
-                                 const boost::shared_ptr<IRsgWrapper>& rsg, const TimeGridExt& grid,
+EvolverFileCalc::EvolverFileCalc(const ext::shared_ptr<EsgModel>& esgModel,
+                                 const ext::shared_ptr<IRsgWrapper>& rsg, const TimeGridExt& grid,
                                  std::string filename, bool momentMatching,
                                  const AdditionalCalcs& calcs)
 : IEvolverBase(esgModel, rsg, grid), filename_(std::move(filename)),

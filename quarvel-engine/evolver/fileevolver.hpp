@@ -8,15 +8,15 @@
 
 namespace scenariogenerator {
 
-using AdditionalCalcs = std::vector<boost::shared_ptr<AdditionalCalc>>;
+using AdditionalCalcs = std::vector<ext::shared_ptr<AdditionalCalc>>;
 
 //! Streams the scenarios into a result file: in each, a row for every model, then every calc.
 /*! It holds one scenario at a time. The file is replaced only by a run that completes. */
 class EvolverFileCalc : public IEvolverBase {
   public:
     //! With momentMatching, the models' paths are shifted so that their mean is the analytic path.
-    EvolverFileCalc(const boost::shared_ptr<EsgModel>& esgModel,
-                    const boost::shared_ptr<IRsgWrapper>& rsg, const TimeGridExt& grid,
+    EvolverFileCalc(const ext::shared_ptr<EsgModel>& esgModel,
+                    const ext::shared_ptr<IRsgWrapper>& rsg, const TimeGridExt& grid,
                     std::string filename, bool momentMatching, const AdditionalCalcs& calcs);
 
     void generate() override;

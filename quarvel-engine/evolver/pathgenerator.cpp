@@ -5,7 +5,7 @@
 namespace scenariogenerator {
 
 MultiPathGeneratorPerformanceNoGSG::MultiPathGeneratorPerformanceNoGSG(
-    boost::shared_ptr<EsgModel> esgModel, const TimeGridExt& grid)
+    ext::shared_ptr<EsgModel> esgModel, const TimeGridExt& grid)
 : esgModel_(std::move(esgModel)), timeGrid_(grid), next_(esgModel_->size(), grid),
   correlatedRnd_(esgModel_->factor_size() * (grid.size() - 1)) {}
 

@@ -9,14 +9,13 @@ namespace scenariogenerator {
 /*! The vector has a block of steps for each factor, model after model. */
 class MultiPathGeneratorPerformanceNoGSG {
   public:
-    MultiPathGeneratorPerformanceNoGSG(boost::shared_ptr<EsgModel> esgModel,
-                                       const TimeGridExt& grid);
+    MultiPathGeneratorPerformanceNoGSG(ext::shared_ptr<EsgModel> esgModel, const TimeGridExt& grid);
 
     //! Draws once, and evolves the models. The next call overwrites the paths.
     const MultiPath& next_with_rng(const QuantLib::IRsgWrapper& rsg);
 
   private:
-    boost::shared_ptr<EsgModel> esgModel_;
+    ext::shared_ptr<EsgModel> esgModel_;
     TimeGridExt timeGrid_;
     MultiPath next_;
     std::vector<Real> correlatedRnd_;
