@@ -18,19 +18,19 @@ struct InstrumentFactory {
 
     // Calls and puts, each with an engine on a flat market anchored at the evaluation date.
 
-    static boost::shared_ptr<QuantLib::VanillaOption>
+    static QuantLib::ext::shared_ptr<QuantLib::VanillaOption>
     europeanoption(OptionType optionType, double x0, double strike, double rf, double div,
                    double vol, const Date& maturityDate);
 
-    static boost::shared_ptr<QuantLib::VanillaOption>
+    static QuantLib::ext::shared_ptr<QuantLib::VanillaOption>
     americanoption_for_greeks(OptionType optionType, double x0, double strike, double rf,
                               double div, double vol, const Date& maturityDate);
 
-    static boost::shared_ptr<QuantLib::VanillaOption>
+    static QuantLib::ext::shared_ptr<QuantLib::VanillaOption>
     bermudanoption_for_greeks(OptionType optionType, double x0, double strike, double rf,
                               double div, double vol, const std::vector<Date>& dates);
 
-    static boost::shared_ptr<QuantLib::BarrierOption>
+    static QuantLib::ext::shared_ptr<QuantLib::BarrierOption>
     barrieroption_for_greeks(OptionType optionType, QuantLib::Barrier::Type barrierType,
                              double barrier, double rebate, double x0, double strike, double rf,
                              double div, double vol, const Date& maturityDate);
@@ -38,16 +38,16 @@ struct InstrumentFactory {
     // Swaps from the settlement date over the tenor, without an engine.
 
     //! Both legs follow the convention, which must be a swap's.
-    static boost::shared_ptr<QuantLib::VanillaSwapExt>
+    static QuantLib::ext::shared_ptr<QuantLib::VanillaSwapExt>
     vanillaswapext(QuantLib::Swap::Type type, double nominal, const Date& settlementDate,
                    const QuantLib::Period& maturityTenor, double fixedRate, double spread,
-                   const boost::shared_ptr<QuantLib::MarketConvension>& mc);
+                   const QuantLib::ext::shared_ptr<QuantLib::MarketConvension>& mc);
 
     //! The index must be an IborIndexExt; the families are those of MakeVanillaSwapExt.
-    static boost::shared_ptr<QuantLib::VanillaSwapExt>
+    static QuantLib::ext::shared_ptr<QuantLib::VanillaSwapExt>
     vanillaswapext_ccp(QuantLib::Swap::Type type, double nominal, const Date& settlementDate,
                        const QuantLib::Period& maturityTenor, double fixedRate,
-                       const boost::shared_ptr<QuantLib::Index>& index, double spread,
+                       const QuantLib::ext::shared_ptr<QuantLib::Index>& index, double spread,
                        const std::string& familyName);
 };
 

@@ -10,23 +10,24 @@ namespace VizuzOzuViz {
 
 struct ResultsHelper {
     //! One value: npv, delta, gamma, vega, theta (per day), rho or divrho.
-    static std::vector<double> results(const boost::shared_ptr<QuantLib::Instrument>& instrument,
-                                       const std::string& resultType);
+    static std::vector<double>
+    results(const QuantLib::ext::shared_ptr<QuantLib::Instrument>& instrument,
+            const std::string& resultType);
 };
 
 struct CalculationManyHelper {
     static QuantLib::Matrix
-    calculate_many(const boost::shared_ptr<QuantLib::Instrument>& instrument,
+    calculate_many(const QuantLib::ext::shared_ptr<QuantLib::Instrument>& instrument,
                    const QuantLib::CalculateManyParameter& parameter);
 
     //! The first column.
     static std::vector<double>
-    calculate_many_arr(const boost::shared_ptr<QuantLib::Instrument>& instrument,
+    calculate_many_arr(const QuantLib::ext::shared_ptr<QuantLib::Instrument>& instrument,
                        const QuantLib::CalculateManyParameter& parameter);
 
     //! The rows.
     static std::vector<std::vector<double>>
-    calculate_many_arr2d(const boost::shared_ptr<QuantLib::Instrument>& instrument,
+    calculate_many_arr2d(const QuantLib::ext::shared_ptr<QuantLib::Instrument>& instrument,
                          const QuantLib::CalculateManyParameter& parameter);
 };
 
