@@ -128,6 +128,28 @@ def test_a_range_joins_business_days_and_grid_points(file, add_fixings, name, su
         between(a, thursday, end, name).calculate_path(0, 0, file)
 
 
+# Each puts times a fraction of a day away from their dates' Actual/Actual times: the equal grid
+# pins its last time to 1, the array grid dates each time by its whole days.
+@pytest.mark.parametrize("grid", [
+    qv.core_TimeEqualGrid(qv.Date(2023, 1, 4), 1, 4),
+    qv.core_TimeArrayGrid(qv.Date(2023, 1, 4), [0.1 * i for i in range(1, 13)]),
+], ids=["equal", "array"])
+def test_a_date_of_the_grid_reads_its_point(tmp_path, grid):
+    points, last = A[:, :len(grid)], grid.date_at(len(grid) - 1)
+    qv.setEvaluationDate(grid.date_at(0))
+    file = qv.core_ScenarioResult(save_items(tmp_path / "leap.npz", grid, alpha=points))
+    values = [[a.calculate_path(s, date, file) for date in grid.dates()] for s in range(3)]
+    np.testing.assert_array_equal(values, points)
+    # A range that starts or ends on a grid date holds that point once.
+    for name, summary in SUMMARIES:
+        for first, end, expected in [
+            (grid.date_at(1), last, summary(points[0, 1:])),
+            (last, last + 30, points[0, -1]),
+        ]:
+            value = between(a, first, end, name).calculate_path(0, 0, file)
+            assert value == pytest.approx(expected, rel=1e-12, abs=0)
+
+
 def test_only_what_decides_the_value_needs_fixings(file, add_fixings):
     add_fixings("alpha", {START - 1: 2.0})
     dates = [START - 1, START - 2]

@@ -191,6 +191,26 @@ def test_a_cancellable_swap_equals_least_squares_in_numpy(file, side, names, reg
     assert coupons[-1].amount() == pytest.approx(100 * PERIOD * on(DATES[-2], RATE).mean())
 
 
+def test_payments_fixings_and_exercise_on_the_last_grid_date_read_its_point(tmp_path):
+    # The builder pins the last time to 3, where Actual/Actual puts 4 January 2024 at 2.99998.
+    grid = qv.core_TimeEqualGrid(qv.Date(2021, 1, 4), 3, 4)
+    start, end = grid.date_at(len(grid) - 2), grid.date_at(len(grid) - 1)
+    rates = 0.03 + 0.003 * np.random.default_rng(2).normal(size=(20, len(grid))).cumsum(axis=1)
+    discounts = np.exp(-np.cumsum(rates * np.diff(grid.times(), prepend=0), axis=1))
+    file = save_items(tmp_path / "leap.npz", grid, rate=rates, df=discounts)
+    qv.setEvaluationDate(grid.date_at(0))
+
+    paid, received = fixed(start, end), floating(start, end, 1.0, 0.0, True)
+    amounts, factor = 100 * rates[:, -1] * BASIS.yearFraction(start, end), discounts[:, -1]
+    # Cancelling on the last date cancels nothing, and pays the holder its fee on every path.
+    option = qv.core_StructuredLegExerciseOption([end], [end], [-1])
+    value = swap_of(leg([paid], option), leg([received]), file).NPV()
+    assert paid.discount() == pytest.approx(factor.mean(), rel=1e-12, abs=0)
+    assert received.amount() == pytest.approx(amounts.mean(), rel=1e-12, abs=0)
+    assert received.pv() == pytest.approx(np.mean(amounts * factor), rel=1e-12, abs=0)
+    assert value == pytest.approx(received.pv() - paid.pv() + factor.mean(), rel=1e-12, abs=0)
+
+
 def test_a_single_path_is_exercised_with_hindsight(tmp_path):
     file = save_items(tmp_path / "one.npz", GRID, rate=RATE[:1], df=np.ones((1, len(TIMES))))
     option = qv.core_StructuredLegExerciseOption(DATES[2:4], DATES[2:4])

@@ -22,7 +22,7 @@ struct GridPlace {
 using Moment = std::variant<GridPlace, Date>;
 using Moments = std::vector<Moment>;
 
-//! Actual/Actual (ISDA) from the grid's first date.
+//! The grid's own time at one of its dates; elsewhere Actual/Actual (ISDA) from its first date.
 Time timeOnGrid(const TimeGridExt& grid, const Date& date);
 
 //! These two throw std::out_of_range past the grid. Before it, the first step is extended.
