@@ -48,5 +48,6 @@ qv.core_ScenarioGenerator([model], [[1.0]], grid, rsg, True, "calibrated.npz", F
 
 rates = np.load("calibrated.npz")["data"][:, 0, :]
 discounts = np.exp(-(rates[:, :-1] + rates[:, 1:]) / 2 @ np.diff(grid.times()))
+error = discounts.std() / np.sqrt(SCENARIOS)
 print(f"{YEARS}-year discount factor: curve {curve.discount(grid[-1]):.4f},"
-      f" mean of {SCENARIOS:,} scenarios {discounts.mean():.4f}")
+      f" mean of {SCENARIOS:,} scenarios {discounts.mean():.4f}, standard error {error:.4f}")
