@@ -17,7 +17,7 @@ import tempfile
 
 import samples
 from samples import ENUMERATIONS, HOSTILE, USES, VALID, VALID_BY_NAME, WRONG_TYPES
-from signatures import CLASSES, INITIALISERS, SIGNATURES, element_type
+from signatures import CLASSES, INITIALISERS, REGISTRATIONS, SIGNATURES, element_type
 
 SANITIZED = "libasan" in os.environ.get("LD_PRELOAD", "")
 
@@ -162,9 +162,17 @@ def initialiser_calls(function):
             *((f"{function}({instance}, {pointer})", False) for pointer in pointers)]
 
 
+def registration_calls(function):
+    """Only a wrong count: a class registered in error would make every later result of its type."""
+    cls = function.removesuffix("_swigregister")
+    return [(f"{function}()", False), (f"{function}({cls}, {cls})", False)]
+
+
 def calls_of_function(function):
     if function in INITIALISERS:
         return initialiser_calls(function)
+    if function in REGISTRATIONS:
+        return registration_calls(function)
     return [*itertools.chain(*map(calls_of, SIGNATURES[function])), *wrong_counts(function)]
 
 
@@ -280,7 +288,8 @@ def faults_of(functions):
 
 
 def main(pattern=""):
-    functions = [name for name in [*SIGNATURES, *INITIALISERS] if re.search(pattern, name)]
+    functions = [name for name in [*SIGNATURES, *INITIALISERS, *REGISTRATIONS]
+                 if re.search(pattern, name)]
     groups = [functions[i::GROUPS] for i in range(GROUPS)]
     with tempfile.TemporaryDirectory() as directory:
         os.chdir(tempfile.mkdtemp(dir=directory))

@@ -57,11 +57,12 @@ def signatures_of(function):
                       bool(result) or function.startswith("new_")) for text, result in forms]
 
 
-# The class layer calls the functions that are left out, and nobody else may. The initialisers
-# have no docstring: their form is always (instance, pointer).
+# The class layer calls the functions that are left out, and nobody else may. They have no
+# docstring: an initialiser takes (instance, pointer), a registration the class.
 SIGNATURES = {name: signatures_of(name) for name, value in vars(low).items()
               if callable(value) and not name.endswith(("_swigregister", "_swiginit"))}
 INITIALISERS = [name for name in vars(low) if name.endswith("_swiginit")]
+REGISTRATIONS = [name for name in vars(low) if name.endswith("_swigregister")]
 
 
 def element_type(kind):
