@@ -11,10 +11,8 @@ namespace QuantLib {
 Time timeOnGrid(const TimeGridExt& grid, const Date& date) {
     // A builder may pin a time, such as the last one to a whole number of years, a fraction of a
     // day away from its date's; a date of the grid must still read its own point.
-    const std::vector<Date>& dates = grid.dates();
-    const auto point = std::lower_bound(dates.begin(), dates.end(), date);
-    if (point != dates.end() && *point == date)
-        return grid[point - dates.begin()];
+    if (const Size point = grid.closestIndex_Date(date); grid.date_at(point) == date)
+        return grid[point];
     return ActualActual(ActualActual::ISDA).yearFraction(grid.refDate(), date);
 }
 
